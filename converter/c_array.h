@@ -1,0 +1,13 @@
+// The C array text: a Shift_JIS comment line, "const char samplewave[]={",
+// the values as " 0x%02x" sixteen to a line, and "};".
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+// Starts the text on out: the comment line and the declaration.
+void c_array_begin(FILE* out);
+// Appends the 8-bit values of count samples, after those already appended.
+void c_array_values(const int16_t* samples, int count);
+// Ends the text and flushes it. Returns false if any write or the flush failed.
+bool c_array_end();

@@ -1,0 +1,326 @@
+// The romtone command through the real binary: messages, statuses, the text and its file.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "support.h"
+
+using support::expected_text;
+using support::read_file;
+using support::run;
+using support::wave_bytes;
+using support::wave_spec;
+
+namespace {
+
+const std::string romtone = ROMTONE_BIN;
+const std::string usage = ">romtone src.wav\n";
+const std::string not_normal = "can't open normal wave file\n";
+const std::string not_single = "can't open single channel wave file\n";
+const std::string cannot_open = "can't open the file to write\n";
+const std::string cannot_write = "can't write the file\n";
+
+std::string bytes_of(std::initializer_list<int> values)
+{
+    std::string bytes;
+    for (int v : values) bytes += char(v);
+    return bytes;
+}
+
+std::string words_of(std::initializer_list<int> samples)
+{
+    std::string bytes;
+    for (int s : samples) bytes += support::le16(uint16_t(s));
+    return bytes;
+}
+
+wave_spec mono8(const std::string& data)
+{
+    wave_spec spec;
+    spec.data = data;
+    return spec;
+}
+
+wave_spec mono16(const std::string& data)
+{
+    wave_spec spec;
+    spec.bits_per_sample = 16;
+    spec.data = data;
+    return spec;
+}
+
+struct refusal {
+    const char* name;
+    std::string file;  // the input's bytes
+    std::string message;
+};
+
+std::vector<refusal> refusals()
+{
+    wave_spec stereo = mono16(words_of({1, 2, 3, 4}));
+    stereo.channels = 2;
+    wave_spec stereo_empty = stereo;
+    stereo_empty.data = "";
+    wave_spec pcm_float = mono16(words_of({1, 2}));
+    pcm_float.audio_format = 3;
+    wave_spec extensible = pcm_float;
+    extensible.audio_format = 0xFFFE;
+    wave_spec list = mono8("abcd");
+    list.before_data = support::chunk("LIST", "INFOISFT");
+    wave_spec no_block = mono8("abcd");
+    no_block.block_align = 0;
+    wave_spec one_short = mono16("x");  // one byte where the frame declared needs two
+    one_short.data_size = 2;
+    wave_spec huge_data = mono8("");
+    huge_data.data_size = 0xFFFFFFFF;
+    wave_spec lower = mono8("abcd");
+    const std::string good = wave_bytes(mono8("abcd"));
+    std::string lower_file = wave_bytes(lower);
+    lower_file.replace(36, 4, "DATA");
+    std::string rifx = good;
+    rifx.replace(0, 4, "RIFX");
+    std::string small_format = good;
+    small_format[16] = 14;
+    std::string huge_format = good.substr(0, 40);
+    huge_format.replace(16, 4, support::le32(0xFFFFFFFF));
+    std::string first_not_format = "RIFF" + support::le32(100) + "WAVE" + support::chunk("fact", "1234") +
+                                   good.substr(12);
+    const std::string header_to_fact = good.substr(0, 36);
+    return {
+        {"empty file", "", not_normal},
+        {"three bytes", "RIF", not_normal},
+        {"random bytes", "\x13\x37\xde\xad\xbe\xef random bytes that are no wave file at all", not_normal},
+        {"riff only", "RIFF" + support::le32(0xFFFFFFFF), not_normal},
+        {"cut in the format", good.substr(0, 30), not_normal},
+        {"cut before the data size", good.substr(0, 40), not_normal},
+        {"RIFX", rifx, not_normal},
+        {"lower-case data tag", lower_file, not_normal},
+        {"first chunk not fmt", first_not_format, not_normal},
+        {"float format", wave_bytes(pcm_float), not_normal},
+        {"extensible format", wave_bytes(extensible), not_normal},
+        {"LIST before data", wave_bytes(list), not_normal},
+        {"format chunk below 16", small_format, not_normal},
+        {"format chunk larger than the file", huge_format, not_normal},
+        {"block_align 0", wave_bytes(no_block), not_normal},
+        {"fact as the last chunk", header_to_fact + "fact", not_normal},
+        {"fact larger than the file", header_to_fact + "fact" + support::le32(0xFFFFFFF0) + "abc", not_normal},
+        {"empty data chunk", wave_bytes(mono8("")), not_normal},
+        {"stereo, empty data", wave_bytes(stereo_empty), not_normal},
+        {"stereo", wave_bytes(stereo), not_single},
+        {"huge data size, no sample", wave_bytes(huge_data), not_normal},
+        {"less than one whole sample", wave_bytes(one_short), not_normal},
+    };
+}
+
+void PrintTo(const refusal& r, std::ostream* os) { *os << r.name; }
+
+class Refusal : public testing::TestWithParam<refusal> {};
+
+TEST_P(Refusal, PrintsItsMessageAndCreatesNothing)
+{
+    support::scratch dir;
+    const std::string input = dir.path("in.wav");
+    support::write_file(input, GetParam().file);
+    const auto result = run(romtone, {input});
+    EXPECT_EQ(result.out, GetParam().message);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"in.wav"});
+}
+
+// Test names from the cases' own names.
+const auto case_name = [](const auto& info) {
+    std::string name;
+    for (char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+};
+
+INSTANTIATE_TEST_SUITE_P(Inputs, Refusal, testing::ValuesIn(refusals()), case_name);
+
+TEST(Command, WrongArgumentCountsPrintUsage)
+{
+    support::scratch dir;
+    const std::string input = dir.path("in.wav");
+    support::write_file(input, wave_bytes(mono8("abcd")));
+    for (const auto& args : std::vector<std::vector<std::string>>{{}, {input, input}}) {
+        const auto result = run(romtone, args);
+        EXPECT_EQ(result.out, usage);
+        EXPECT_EQ(result.status, 1);
+    }
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"in.wav"});
+}
+
+TEST(Command, MissingFileAndDirectoryAreNotNormalWaveFiles)
+{
+    support::scratch dir;
+    mkdir(dir.path("folder.wav").c_str(), 0755);
+    for (const auto& input : {dir.path("missing.wav"), dir.path("folder.wav")}) {
+        const auto result = run(romtone, {input});
+        EXPECT_EQ(result.out, not_normal) << input;
+        EXPECT_EQ(result.status, 1);
+    }
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"folder.wav"});
+}
+
+struct conversion {
+    const char* name;
+    std::string file;
+    std::vector<uint8_t> values;
+};
+
+std::vector<conversion> conversions()
+{
+    std::vector<uint8_t> sixteen, seventeen;
+    std::string sixteen_bytes, seventeen_bytes;
+    for (int i = 0; i < 17; ++i) {
+        if (i < 16) sixteen.push_back(uint8_t(i * 16 + 1)), sixteen_bytes += char(i * 16 + 1);
+        seventeen.push_back(uint8_t(255 - i)), seventeen_bytes += char(255 - i);
+    }
+    wave_spec declared_more = mono8(bytes_of({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    declared_more.data_size = 12;
+    wave_spec piped = mono8(bytes_of({0x10, 0x20, 0x30}));
+    piped.data_size = 0xFFFFFFFF;
+    wave_spec odd_tail = mono16(words_of({0x1234}) + "\x56");
+    odd_tail.data_size = 4;
+    wave_spec walk = mono8(bytes_of({0x42}));
+    walk.format_extra = support::le16(0);
+    walk.before_data = support::chunk("fact", support::le32(1)) + support::chunk("fact", "");
+    wave_spec width12 = mono16(words_of({0x7FF0, -16}));
+    width12.bits_per_sample = 12;
+    wave_spec width24 = mono8(bytes_of({0x56, 0x34, 0x12, 0x00, 0x00, 0x80}));
+    width24.bits_per_sample = 24;
+    wave_spec width32 = mono8(bytes_of({0, 0, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF}));
+    width32.bits_per_sample = 32;
+    wave_spec trailing = mono8(bytes_of({0x01}));
+    std::string trailing_file = wave_bytes(trailing) + "LIST";
+    return {
+        {"8-bit mapping", wave_bytes(mono8(bytes_of({0x00, 0x7F, 0x80, 0xFF}))), {0x00, 0x7F, 0x80, 0xFF}},
+        {"16-bit mapping", wave_bytes(mono16(words_of({-32768, -1, 0, 255, 256, 32767}))),
+         {0x00, 0x7F, 0x80, 0x80, 0x81, 0xFF}},
+        {"one frame", wave_bytes(mono8(bytes_of({0x80}))), {0x80}},
+        {"sixteen frames", wave_bytes(mono8(sixteen_bytes)), sixteen},
+        {"seventeen frames", wave_bytes(mono8(seventeen_bytes)), seventeen},
+        {"data cut short", wave_bytes(declared_more), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {"data size of a pipe", wave_bytes(piped), {0x10, 0x20, 0x30}},
+        {"half a 16-bit sample at the end", wave_bytes(odd_tail), {0x92}},
+        {"format extra and fact chunks", wave_bytes(walk), {0x42}},
+        {"12 bits as 16-bit words", wave_bytes(width12), {0xFF, 0x7F}},
+        {"24 bits", wave_bytes(width24), {0x92, 0x00}},
+        {"32 bits", wave_bytes(width32), {0xFF, 0x7F}},
+        {"bytes after the data chunk", trailing_file, {0x01}},
+    };
+}
+
+void PrintTo(const conversion& c, std::ostream* os) { *os << c.name; }
+
+class Conversion : public testing::TestWithParam<conversion> {};
+
+TEST_P(Conversion, WritesTheArrayTextBesideTheInput)
+{
+    support::scratch dir;
+    const std::string input = dir.path("sound.wav");
+    support::write_file(input, GetParam().file);
+    const auto result = run(romtone, {input});
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(read_file(input + ".txt"), expected_text(GetParam().values));
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"sound.wav", "sound.wav.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, Conversion, testing::ValuesIn(conversions()), case_name);
+
+// The layout spelled out once by hand, so that the reference text itself is checked.
+TEST(Command, SeventeenValuesBreakAfterSixteen)
+{
+    support::scratch dir;
+    const std::string input = dir.path("s.wav");
+    support::write_file(input, wave_bytes(mono8(std::string(16, '\x0a') + "\xff")));
+    ASSERT_EQ(run(romtone, {input}).status, 0);
+    const std::string text = read_file(input + ".txt");
+    EXPECT_EQ(text.find('\n'), 70u);  // the comment line is 71 bytes with its line end
+    EXPECT_EQ(text.substr(71),
+              "const char samplewave[]={\n"
+              "\t 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a,\n"
+              "\t 0xff\n"
+              "};\n");
+}
+
+TEST(Command, ReplacesAnExistingOutputKeepingItsMode)
+{
+    support::scratch dir;
+    const std::string input = dir.path("s.wav");
+    support::write_file(input, wave_bytes(mono8("\x01\x02")));
+    support::write_file(input + ".txt", std::string(5000, 'x'));
+    chmod((input + ".txt").c_str(), 0640);
+    ASSERT_EQ(run(romtone, {input}).status, 0);
+    EXPECT_EQ(read_file(input + ".txt"), expected_text({1, 2}));
+    struct stat info;
+    ASSERT_EQ(stat((input + ".txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST(Command, NewOutputGetsTheModeOfAnOrdinaryNewFile)
+{
+    support::scratch dir;
+    const std::string input = dir.path("s.wav");
+    support::write_file(input, wave_bytes(mono8("\x01")));
+    const mode_t mask = umask(022);
+    const auto result = run(romtone, {input});
+    umask(mask);
+    ASSERT_EQ(result.status, 0);
+    struct stat info;
+    ASSERT_EQ(stat((input + ".txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+}
+
+TEST(Command, AFailedWriteKeepsTheOldOutputAndLeavesNoTemporaryFile)
+{
+    support::scratch dir;
+    const std::string input = dir.path("s.wav");
+    support::write_file(input, wave_bytes(mono8(std::string(40000, '\x33'))));
+    const std::string old_text = "an older conversion\n";
+    support::write_file(input + ".txt", old_text);
+    const auto result = run(romtone, {input}, 100000);  // room for the input, not for the text
+    EXPECT_EQ(result.out, cannot_write);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(read_file(input + ".txt"), old_text);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"s.wav", "s.wav.txt"}));
+}
+
+TEST(Command, AnOutputThatCannotBeWrittenIsRefusedBeforeAnyText)
+{
+    support::scratch dir;
+    const std::string input = dir.path("s.wav");
+    support::write_file(input, wave_bytes(mono8("\x01")));
+    mkdir((input + ".txt").c_str(), 0755);
+    const auto result = run(romtone, {input});
+    EXPECT_EQ(result.out, cannot_open);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"s.wav", "s.wav.txt"}));
+}
+
+TEST(Command, LongPathsWorkAndNamesTheSystemRefusesAreRefused)
+{
+    support::scratch dir;
+    std::string folder = dir.dir;
+    for (int depth = 0; depth < 3; ++depth) {
+        folder += "/" + std::string(100, 'd');
+        mkdir(folder.c_str(), 0755);
+    }
+    const std::string long_path = folder + "/" + std::string(200, 's') + ".wav";
+    ASSERT_GT(long_path.size(), 260u);
+    support::write_file(long_path, wave_bytes(mono8("\x05")));
+    auto result = run(romtone, {long_path});
+    EXPECT_EQ(result.status, 0) << result.out;
+    EXPECT_EQ(read_file(long_path + ".txt"), expected_text({5}));
+
+    // A name of 252 bytes is a valid input, but with ".txt" it exceeds what a name may be.
+    const std::string longest = dir.path(std::string(248, 'n') + ".wav");
+    support::write_file(longest, wave_bytes(mono8("\x05")));
+    result = run(romtone, {longest});
+    EXPECT_EQ(result.out, cannot_open);
+    EXPECT_EQ(result.status, 1);
+}
+
+}  // namespace

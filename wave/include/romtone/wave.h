@@ -1,0 +1,60 @@
+// The wave file unit: reads and writes PCM RIFF/WAVE files, one of each at a time.
+//
+// Reading:
+//     wave_info info = wave_open_read("in.wav");
+//     if (info.frame_count == 0) { /* not a usable PCM wave file; nothing is open */ }
+//     int16_t first = wave_read_sample();
+//     wave_close_read();
+//
+// Writing:
+//     wave_info info = {8000, 8, 100, 1};  // rate, bits, frames, channels
+//     if (!wave_open_write("out.wav", info)) { /* cannot create it; nothing is open */ }
+//     for (int i = 0; i < 100; ++i) wave_write_sample(0);
+//     if (!wave_close_write()) { /* some byte did not reach the file */ }
+//
+// Samples cross this interface as signed 16-bit values. An 8-bit sample byte u
+// is (u - 128) * 256; a 16-bit sample is itself; a wider one is its two most
+// significant bytes. The state is module-level: not reentrant, not thread-safe.
+#pragma once
+
+#include <cstdint>
+
+// The shape of a file. A frame_count of 0 means the file cannot be used.
+struct wave_info {
+    uint32_t sample_rate;
+    uint16_t bits_per_sample;
+    uint32_t frame_count;
+    uint16_t channels;
+};
+
+struct stereo_sample {
+    int16_t left;
+    int16_t right;
+};
+
+// Opens and parses a file. Returns frame_count 0 (and leaves nothing open) when the
+// file cannot be opened, is not a PCM wave file, or holds less than one frame.
+// Otherwise the stream stays open at the first sample byte.
+wave_info wave_open_read(const char* path);
+// The next sample; 0 once the file has ended. The end of the data chunk is not a
+// limit: the caller decides how many samples to read.
+int16_t wave_read_sample();
+// Fills samples[0..count) as wave_read_sample would. Returns how many of them were
+// whole in the file; the rest are 0.
+int wave_read_samples(int16_t* samples, int count);
+void wave_read_stereo(stereo_sample& sample);
+void wave_read_stereo_samples(stereo_sample* samples, int count);
+// -1 once a read has met the end of the file, else 0.
+int wave_at_end();
+void wave_close_read();
+
+// Creates or truncates path and writes the 44-byte header for info.
+// Returns 0, creating nothing, when the file cannot be opened; 1 otherwise.
+int wave_open_write(const char* path, const wave_info& info);
+void wave_write_sample(int16_t sample);
+void wave_write_samples(const int16_t* samples, int count);
+void wave_write_stereo(const stereo_sample& sample);
+void wave_write_stereo_samples(const stereo_sample* samples, int count);
+// Closes the file. Returns 1 when the header, every sample and the close itself
+// succeeded, 0 otherwise.
+int wave_close_write();

@@ -1,0 +1,84 @@
+// The writer: a canonical 44-byte header computed from a wave_info, then samples.
+#include <romtone/wave.h>
+
+#include "wave_header.h"
+
+FILE* out_stream = nullptr;
+
+namespace {
+
+unsigned char sample_block[2 * max_sample_bytes];
+
+// Each sample takes the width the reader reads it in, so block_align and the
+// sizes derived from it describe the bytes that are really written.
+void wave_write_header(const wave_info& info)
+{
+    out_header.sample_rate = info.sample_rate;
+    out_header.bits_per_sample = info.bits_per_sample;
+    out_header.channels = info.channels;
+    out_header.block_align = static_cast<uint16_t>(sample_bytes(info.bits_per_sample) * info.channels);
+    out_header.data_size = out_header.block_align * info.frame_count;
+    out_header.riff_size = out_header.data_size + 36;
+    out_header.byte_rate = out_header.block_align * info.sample_rate;
+
+    write_tag(out_header.riff_tag);
+    write_u32le(out_header.riff_size);
+    write_tag(out_header.wave_tag);
+    write_tag(out_header.format_chunk_tag);
+    write_u32le(out_header.format_chunk_size);
+    write_u16le(out_header.audio_format);
+    write_u16le(out_header.channels);
+    write_u32le(out_header.sample_rate);
+    write_u32le(out_header.byte_rate);
+    write_u16le(out_header.block_align);
+    write_u16le(out_header.bits_per_sample);
+    write_tag(out_header.data_tag);
+    write_u32le(out_header.data_size);
+}
+
+}  // namespace
+
+int wave_open_write(const char* path, const wave_info& info)
+{
+    out_stream = std::fopen(path, "wb");
+    if (out_stream == nullptr) return 0;
+    wave_write_header(info);
+    return 1;
+}
+
+void wave_write_sample(int16_t sample) { wave_write_samples(&sample, 1); }
+
+// Samples are encoded a block at a time and written with one call per block.
+void wave_write_samples(const int16_t* samples, int count)
+{
+    const uint16_t bits = out_header.bits_per_sample;
+    const unsigned width = sample_bytes(bits);
+    const int per_block = static_cast<int>(sizeof sample_block / width);
+    for (int done = 0; done < count;) {
+        const int run = count - done < per_block ? count - done : per_block;
+        for (int i = 0; i < run; ++i) encode_sample(sample_block + i * width, samples[done + i], bits);
+        std::fwrite(sample_block, width, static_cast<size_t>(run), out_stream);
+        done += run;
+    }
+}
+
+void wave_write_stereo(const stereo_sample& sample)
+{
+    const int16_t pair[2] = {sample.left, sample.right};
+    wave_write_samples(pair, 2);
+}
+
+void wave_write_stereo_samples(const stereo_sample* samples, int count)
+{
+    for (int i = 0; i < count; ++i) wave_write_stereo(samples[i]);
+}
+
+// stdio keeps the error indicator of every failed write, so one look at the end
+// covers the header and all the samples; the close reports the final flush.
+int wave_close_write()
+{
+    const bool written = !std::ferror(out_stream);
+    const bool closed = std::fclose(out_stream) == 0;
+    out_stream = nullptr;
+    return written && closed ? 1 : 0;
+}
