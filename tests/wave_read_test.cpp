@@ -1,1 +1,294 @@
+// The byte codecs and the reader.
+#include <romtone/wave.h>
+
+#include <cstdio>
+
 #include <gtest/gtest.h>
+
+#include "support.h"
+#include "wave_header.h"
+
+using support::wave_bytes;
+using support::wave_spec;
+
+namespace {
+
+// Points in_stream at bytes in memory for the codec tests.
+struct memory_input {
+    explicit memory_input(const std::string& bytes) : bytes(bytes)
+    {
+        in_stream = fmemopen(this->bytes.data(), this->bytes.size(), "rb");
+    }
+    ~memory_input() { std::fclose(in_stream); }
+    std::string bytes;
+};
+
+TEST(Codecs, ReadLittleEndianWhateverTheHost)
+{
+    memory_input input("\x34\x12\x78\x56\x34\x12");
+    EXPECT_EQ(read_u16le(), 0x1234);
+    EXPECT_EQ(read_u32le(), 0x12345678u);
+}
+
+TEST(Codecs, BytesMissingAtTheEndCountAsZero)
+{
+    memory_input input("\xAB\xCD\xEF");
+    EXPECT_EQ(read_u32le(), 0xEFCDABu);
+    EXPECT_EQ(read_u16le(), 0);
+}
+
+TEST(Codecs, AShortTagReadKeepsTheUnreadBytes)
+{
+    memory_input input("da");
+    char tag[4] = {'x', 'y', 'z', 'w'};
+    read_tag(tag);
+    EXPECT_EQ(std::string(tag, 4), "dazw");
+}
+
+TEST(Codecs, TagsCompareExactly)
+{
+    EXPECT_EQ(tag_differs("data", "data"), 0);
+    EXPECT_EQ(tag_differs("data", "DATA"), 1);
+    EXPECT_EQ(tag_differs("fmt ", "fmt\0"), 1);
+    EXPECT_EQ(tag_differs("RIFF", "RIFX"), 1);
+}
+
+TEST(Codecs, WriteLittleEndian)
+{
+    char* text = nullptr;
+    size_t length = 0;
+    out_stream = open_memstream(&text, &length);
+    write_u16le(static_cast<uint16_t>(-2));
+    write_u32le(36);
+    write_tag("fmt ");
+    std::fclose(out_stream);
+    EXPECT_EQ(std::string(text, length), std::string("\xFE\xFF\x24\x00\x00\x00" "fmt ", 10));
+    free(text);
+}
+
+TEST(SampleMapping, EightBitBytesGoToSixteenBitsAndBack)
+{
+    const struct {
+        unsigned char byte;
+        int16_t sample;
+    } cases[] = {{0x80, 0}, {0x00, -32768}, {0xFF, 32512}, {0x7F, -256}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(decode_sample(&c.byte, 8), c.sample);
+        unsigned char back = 0;
+        encode_sample(&back, c.sample, 8);
+        EXPECT_EQ(back, c.byte);
+    }
+}
+
+TEST(SampleMapping, SixteenBitsToEightTruncate)
+{
+    const struct {
+        int16_t sample;
+        unsigned char byte;
+    } cases[] = {{-32768, 0x00}, {-1, 0x7F}, {0, 0x80}, {255, 0x80}, {256, 0x81}, {32767, 0xFF}};
+    for (const auto& c : cases) {
+        unsigned char byte = 0;
+        encode_sample(&byte, c.sample, 8);
+        EXPECT_EQ(byte, c.byte) << c.sample;
+    }
+}
+
+TEST(SampleMapping, WideSamplesKeepTheirTwoTopBytes)
+{
+    const unsigned char bytes24[] = {0x56, 0x34, 0x12};
+    const unsigned char bytes32[] = {0x00, 0x56, 0x34, 0x82};
+    const unsigned char bytes12[] = {0xF0, 0x7F};
+    EXPECT_EQ(decode_sample(bytes24, 24), 0x1234);
+    EXPECT_EQ(decode_sample(bytes32, 32), static_cast<int16_t>(0x8234));
+    EXPECT_EQ(decode_sample(bytes12, 12), 0x7FF0);
+    EXPECT_EQ(sample_bytes(20), 3u);
+}
+
+// A wave file on disk for the reader tests.
+struct wave_file {
+    explicit wave_file(const std::string& bytes)
+    {
+        support::write_file(path, bytes);
+    }
+    support::scratch dir;
+    std::string path = dir.path("in.wav");
+};
+
+wave_spec with(uint16_t bits, uint16_t channels, const std::string& data)
+{
+    wave_spec spec;
+    spec.bits_per_sample = bits;
+    spec.channels = channels;
+    spec.data = data;
+    return spec;
+}
+
+struct header_case {
+    const char* name;
+    std::string file;
+    wave_info info;
+};
+
+void PrintTo(const header_case& c, std::ostream* os) { *os << c.name; }
+
+std::vector<header_case> header_cases()
+{
+    wave_spec canonical = with(8, 1, std::string(1000, '\x80'));
+    wave_spec stereo16 = with(16, 2, std::string(4000, '\0'));
+    stereo16.sample_rate = 44100;
+    wave_spec odd = with(16, 1, std::string(1001, '\0'));
+    wave_spec extra = with(8, 1, "ab");
+    extra.format_extra = "\x02\x00";
+    wave_spec facts = with(8, 1, "abc");
+    facts.before_data = support::chunk("fact", support::le32(3)) + support::chunk("fact", "xyz");
+    wave_spec odd_fact = with(8, 1, "abc");
+    odd_fact.before_data = support::chunk("fact", "x");  // no pad byte follows an odd chunk
+    wave_spec short_data = with(16, 2, "abc");           // less than one 4-byte frame
+    short_data.sample_rate = 22050;
+    wave_spec list = with(8, 1, "abc");
+    list.before_data = support::chunk("LIST", "INFO");
+    wave_spec junk = with(8, 1, "abc");
+    junk.before_data = support::chunk("JUNK", "");
+    wave_spec float32 = with(32, 1, "abcd");
+    float32.audio_format = 3;
+    wave_spec no_block = with(8, 1, "abc");
+    no_block.block_align = 0;
+    const std::string good = wave_bytes(with(8, 1, "abcd"));
+    std::string lower = good;
+    lower.replace(12, 4, "FMT ");
+    std::string rifx = good;
+    rifx.replace(0, 4, "RIFX");
+    std::string short_format = good;
+    short_format[16] = 15;
+    const wave_info none = {0, 0, 0, 0};
+    return {
+        {"canonical", wave_bytes(canonical), {8000, 8, 1000, 1}},
+        {"16-bit stereo", wave_bytes(stereo16), {44100, 16, 1000, 2}},
+        {"frame count rounds down", wave_bytes(odd), {8000, 16, 500, 1}},
+        {"format chunk of 18", wave_bytes(extra), {8000, 8, 2, 1}},
+        {"fact chunks", wave_bytes(facts), {8000, 8, 3, 1}},
+        {"odd fact chunk", wave_bytes(odd_fact), {8000, 8, 3, 1}},
+        {"less than a frame", wave_bytes(short_data), {22050, 16, 0, 2}},
+        {"LIST chunk", wave_bytes(list), none},
+        {"JUNK chunk", wave_bytes(junk), none},
+        {"float", wave_bytes(float32), none},
+        {"block_align 0", wave_bytes(no_block), none},
+        {"upper-case fmt", lower, none},
+        {"RIFX", rifx, none},
+        {"format chunk of 15", short_format, none},
+        {"empty", "", none},
+        {"cut after the data tag", good.substr(0, 38), none},
+        {"fact last", good.substr(0, 36) + "fact", none},
+        {"fact beyond the end", good.substr(0, 36) + "fact" + support::le32(1000) + "data", none},
+    };
+}
+
+class HeaderWalk : public testing::TestWithParam<header_case> {};
+
+TEST_P(HeaderWalk, GivesTheFileShape)
+{
+    const wave_file file(GetParam().file);
+    const wave_info info = wave_open_read(file.path.c_str());
+    EXPECT_EQ(info.sample_rate, GetParam().info.sample_rate);
+    EXPECT_EQ(info.bits_per_sample, GetParam().info.bits_per_sample);
+    EXPECT_EQ(info.frame_count, GetParam().info.frame_count);
+    EXPECT_EQ(info.channels, GetParam().info.channels);
+    if (info.frame_count != 0) {
+        EXPECT_NE(in_stream, nullptr);
+        wave_close_read();
+    } else {
+        EXPECT_EQ(in_stream, nullptr);  // a refused file is closed again
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HeaderWalk, testing::ValuesIn(header_cases()), [](const auto& info) {
+    std::string name;
+    for (char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+});
+
+TEST(Reader, MissingFileGivesNothing)
+{
+    support::scratch dir;
+    const wave_info info = wave_open_read(dir.path("missing.wav").c_str());
+    EXPECT_EQ(info.sample_rate + info.bits_per_sample + info.frame_count + info.channels, 0u);
+}
+
+TEST(Reader, SamplesStartRightAfterTheSkippedBytes)
+{
+    wave_spec spec = with(8, 1, std::string("\x00\xFF", 2));
+    spec.format_extra = std::string("\x02\x00\x99\x99", 4);
+    spec.before_data = support::chunk("fact", "\x7F");
+    const wave_file file(wave_bytes(spec));
+    ASSERT_EQ(wave_open_read(file.path.c_str()).frame_count, 2u);
+    EXPECT_EQ(wave_read_sample(), -32768);
+    EXPECT_EQ(wave_read_sample(), 32512);
+    wave_close_read();
+}
+
+TEST(Reader, PastTheEndOfTheFileSamplesAreSilentAndTheEndIsReported)
+{
+    wave_spec spec = with(8, 1, "0123456789");
+    spec.data_size = 12;
+    const wave_file file(wave_bytes(spec));
+    ASSERT_EQ(wave_open_read(file.path.c_str()).frame_count, 12u);
+    EXPECT_EQ(wave_at_end(), 0);
+    int16_t samples[10];
+    EXPECT_EQ(wave_read_samples(samples, 10), 10);
+    EXPECT_EQ(samples[9], static_cast<int16_t>(('9' ^ 0x80) << 8));
+    EXPECT_EQ(wave_at_end(), 0);
+    EXPECT_EQ(wave_read_sample(), 0);
+    EXPECT_EQ(wave_at_end(), -1);
+    EXPECT_EQ(wave_read_sample(), 0);
+    wave_close_read();
+}
+
+TEST(Reader, BlockReadsCountOnlyWholeSamples)
+{
+    wave_spec spec = with(16, 1, std::string("\x01\x02\x03\x04\x05", 5));
+    spec.data_size = 8;
+    const wave_file file(wave_bytes(spec));
+    ASSERT_EQ(wave_open_read(file.path.c_str()).frame_count, 4u);
+    int16_t samples[4] = {9, 9, 9, 9};
+    EXPECT_EQ(wave_read_samples(samples, 0), 0);
+    EXPECT_EQ(wave_read_samples(samples, -3), 0);
+    EXPECT_EQ(samples[0], 9);
+    EXPECT_EQ(wave_read_samples(samples, 4), 2);
+    EXPECT_EQ(samples[0], 0x0201);
+    EXPECT_EQ(samples[1], 0x0403);
+    EXPECT_EQ(samples[2], 0);  // half a sample is no sample
+    EXPECT_EQ(samples[3], 0);
+    wave_close_read();
+}
+
+TEST(Reader, StereoReadsGiveLeftThenRight)
+{
+    const wave_file file(wave_bytes(with(16, 2, support::le16(1) + support::le16(uint16_t(-2)) + support::le16(3) +
+                                                   support::le16(4) + support::le16(5) + support::le16(6))));
+    ASSERT_EQ(wave_open_read(file.path.c_str()).frame_count, 3u);
+    stereo_sample first;
+    wave_read_stereo(first);
+    EXPECT_EQ(first.left, 1);
+    EXPECT_EQ(first.right, -2);
+    stereo_sample rest[2];
+    wave_read_stereo_samples(rest, 2);
+    EXPECT_EQ(rest[0].left, 3);
+    EXPECT_EQ(rest[0].right, 4);
+    EXPECT_EQ(rest[1].left, 5);
+    EXPECT_EQ(rest[1].right, 6);
+    wave_close_read();
+}
+
+TEST(Reader, WideSamplesAreReadWhole)
+{
+    const wave_file file(wave_bytes(with(24, 1, std::string("\x56\x34\x12\xFF\xFF\xFF\x00\x00\x80", 9))));
+    ASSERT_EQ(wave_open_read(file.path.c_str()).frame_count, 3u);
+    int16_t samples[3];
+    EXPECT_EQ(wave_read_samples(samples, 3), 3);
+    EXPECT_EQ(samples[0], 0x1234);
+    EXPECT_EQ(samples[1], -1);
+    EXPECT_EQ(samples[2], -32768);
+    wave_close_read();
+}
+
+}  // namespace
