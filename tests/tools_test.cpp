@@ -1,0 +1,307 @@
+// romtone and the wave writer against programs nobody here wrote: files made by sox,
+// espeak-ng, ffmpeg and Python's wave module, the text compiled by the host C compiler,
+// and written files read back by Python's wave module and sox.
+#include <cctype>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <romtone/wave.h>
+
+#include "support.h"
+
+using support::expected_text;
+using support::read_file;
+using support::run;
+
+namespace {
+
+const std::string romtone = ROMTONE_BIN;
+
+// Tools are looked up on PATH, as a user would run them.
+support::run_result tool(const std::vector<std::string>& args) { return run("/usr/bin/env", args); }
+
+support::run_result shell_in(const support::scratch& dir, const std::string& command)
+{
+    return support::shell("cd '" + dir.dir + "' && " + command);
+}
+
+std::string hex(const std::string& bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string text;
+    for (unsigned char b : bytes) text += {digits[b >> 4], digits[b & 15]};
+    return text;
+}
+
+std::vector<uint8_t> from_hex(const std::string& text)
+{
+    std::vector<uint8_t> bytes;
+    for (size_t i = 0; i + 1 < text.size(); i += 2) bytes.push_back(uint8_t(std::stoi(text.substr(i, 2), nullptr, 16)));
+    return bytes;
+}
+
+// The values romtone should print, from the frames Python's wave module reads: an 8-bit
+// frame as it is, a wider one its most significant byte with the sign bit flipped. Frames
+// are read a block at a time until the file ends, so the huge data size of a file written
+// to a pipe does not matter; a sample cut by the end of the file gives no value.
+const char* const python_values = R"(
+import sys, wave
+w = wave.open(sys.argv[1], 'rb')
+width = w.getsampwidth()
+frames = b''
+while True:
+    block = w.readframes(4096)
+    if not block:
+        break
+    frames += block
+values = frames if width == 1 else bytes(b ^ 0x80 for b in frames[width - 1::width])
+print(values.hex())
+)";
+
+// A mono file of 301 random frames of the given width in bytes, written by Python's wave module.
+const char* const python_make = R"(
+import random, sys, wave
+width = int(sys.argv[2])
+w = wave.open(sys.argv[1], 'wb')
+w.setnchannels(1)
+w.setsampwidth(width)
+w.setframerate(8000)
+w.writeframes(random.Random(width).randbytes(301 * width))
+w.close()
+)";
+
+struct made_file {
+    const char* name;
+    const char* tool;     // what a fresh machine may lack; nullptr: python3 only
+    const char* command;  // makes in.wav in the current folder
+};
+
+const made_file made_files[] = {
+    {"sox 8-bit unsigned", "sox", "sox -n -r 8000 -b 8 -e unsigned -c 1 in.wav synth 0.05 sine 440"},
+    {"sox 16-bit signed", "sox", "sox -n -r 8000 -b 16 -e signed -c 1 in.wav synth 0.05 sine 440"},
+    {"espeak-ng to a file", "espeak-ng", "espeak-ng -w in.wav 'sound in read-only memory'"},
+    {"espeak-ng to a pipe", "espeak-ng", "espeak-ng --stdout 'sound in read-only memory' > in.wav"},
+    {"ffmpeg 8-bit bitexact", "ffmpeg",
+     "ffmpeg -nostdin -loglevel error -f lavfi -i sine=frequency=440:duration=0.05 -ar 8000 -ac 1 "
+     "-c:a pcm_u8 -map_metadata -1 -fflags +bitexact in.wav"},
+    {"ffmpeg 16-bit bitexact to a pipe", "ffmpeg",
+     "ffmpeg -nostdin -loglevel error -f lavfi -i sine=frequency=440:duration=0.05 -ar 8000 -ac 1 "
+     "-c:a pcm_s16le -map_metadata -1 -fflags +bitexact -f wav - > in.wav"},
+    {"python wave 8 bits", nullptr, "python3 make.py in.wav 1"},
+    {"python wave 16 bits", nullptr, "python3 make.py in.wav 2"},
+    {"python wave 24 bits", nullptr, "python3 make.py in.wav 3"},
+    {"python wave 32 bits", nullptr, "python3 make.py in.wav 4"},
+};
+
+void PrintTo(const made_file& f, std::ostream* os) { *os << f.name; }
+
+const auto case_name = [](const auto& info) {
+    std::string name;
+    for (char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+};
+
+class MadeByOthers : public testing::TestWithParam<made_file> {};
+
+TEST_P(MadeByOthers, ConvertsToTheValuesPythonReads)
+{
+    if (GetParam().tool) {
+        REQUIRE_TOOL(GetParam().tool);
+    }
+    support::scratch dir;
+    support::write_file(dir.path("make.py"), python_make);
+    const auto made = shell_in(dir, GetParam().command);
+    ASSERT_EQ(made.status, 0) << made.out << made.err;
+
+    const auto python = tool({"python3", "-c", python_values, dir.path("in.wav")});
+    ASSERT_EQ(python.status, 0) << python.err;
+    const std::vector<uint8_t> values = from_hex(python.out);
+    ASSERT_GT(values.size(), 100u);
+
+    const auto result = run(romtone, {dir.path("in.wav")});
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(read_file(dir.path("in.wav.txt")), expected_text(values));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, MadeByOthers, testing::ValuesIn(made_files), case_name);
+
+// Without the two flags ffmpeg puts a LIST chunk before the data, which romtone refuses.
+TEST(MadeByOthersRefused, FfmpegWithItsListChunk)
+{
+    REQUIRE_TOOL("ffmpeg");
+    support::scratch dir;
+    const auto made = shell_in(dir, "ffmpeg -nostdin -loglevel error -f lavfi -i sine=frequency=440:duration=0.05 "
+                                    "-ar 8000 -ac 1 -c:a pcm_u8 in.wav");
+    ASSERT_EQ(made.status, 0) << made.err;
+    ASSERT_NE(read_file(dir.path("in.wav")).find("LIST"), std::string::npos);
+    const auto result = run(romtone, {dir.path("in.wav")});
+    EXPECT_EQ(result.out, "can't open normal wave file\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"in.wav"});
+}
+
+// gcc's -pedantic reports every value above 0x7f in the signed `char` array as an
+// overflow, so the pedantic build is the one of a target whose char is unsigned.
+struct c_flags {
+    const char* name;
+    const char* flags;
+};
+
+const c_flags c_flag_sets[] = {
+    {"c99 signed char", "-std=c99 -Wall -Wextra -Werror"},
+    {"c89 pedantic unsigned char", "-std=c89 -pedantic-errors -Wall -Wextra -Werror -funsigned-char"},
+};
+
+void PrintTo(const c_flags& f, std::ostream* os) { *os << f.flags; }
+
+class CompiledOutput : public testing::TestWithParam<c_flags> {};
+
+TEST_P(CompiledOutput, HoldsEveryByteValueInOrder)
+{
+    support::scratch dir;
+    std::string data, expected;
+    for (int i = 0; i < 257; ++i) {
+        const int value = i < 256 ? i : 0x80;  // 257 values: every byte, and a last line of one
+        data += char(value);
+        expected += std::to_string(value) + ",";
+    }
+    support::wave_spec spec;
+    spec.data = data;
+    support::write_file(dir.path("sound.wav"), support::wave_bytes(spec));
+    ASSERT_EQ(run(romtone, {dir.path("sound.wav")}).status, 0);
+
+    support::write_file(dir.path("check.c"),
+                        "#include <stdio.h>\n"
+                        "#include \"sound.wav.txt\"\n"
+                        "static const unsigned char expected[] = {" + expected + "};\n"
+                        "int main(void)\n"
+                        "{\n"
+                        "    unsigned long i;\n"
+                        "    printf(\"%lu\\n\", (unsigned long)sizeof samplewave);\n"
+                        "    if (sizeof samplewave != sizeof expected) return 2;\n"
+                        "    for (i = 0; i < sizeof expected; ++i)\n"
+                        "        if ((unsigned char)samplewave[i] != expected[i]) return 1;\n"
+                        "    return 0;\n"
+                        "}\n");
+    std::vector<std::string> args;
+    std::istringstream flags(GetParam().flags);
+    for (std::string flag; flags >> flag;) args.push_back(flag);
+    args.insert(args.end(), {"-o", dir.path("check"), dir.path("check.c")});
+    const auto compiled = run(C_COMPILER, args);
+    ASSERT_EQ(compiled.status, 0) << compiled.out << compiled.err;
+    EXPECT_EQ(compiled.err, "");
+
+    const auto checked = run(dir.path("check"), {});
+    EXPECT_EQ(checked.out, "257\n");
+    EXPECT_EQ(checked.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, CompiledOutput, testing::ValuesIn(c_flag_sets), case_name);
+
+struct written_file {
+    const char* name;
+    uint16_t bits;
+    uint16_t channels;
+    uint32_t sample_rate;
+};
+
+const written_file written_files[] = {
+    {"8 bits mono", 8, 1, 8000},
+    {"16 bits mono", 16, 1, 22050},
+    {"24 bits mono", 24, 1, 44100},
+    {"32 bits mono", 32, 1, 48000},
+    {"16 bits stereo", 16, 2, 11025},
+};
+
+void PrintTo(const written_file& f, std::ostream* os) { *os << f.name; }
+
+const uint32_t written_frames = 1000;
+
+// The extremes and the byte borders first, then pseudo-random samples.
+std::vector<int16_t> samples_to_write(size_t count)
+{
+    std::vector<int16_t> samples = {-32768, -32767, -257, -256, -255, -129, -128, -1, 0, 1, 127, 128, 255, 256, 32767};
+    for (uint32_t x = 12345; samples.size() < count;) {
+        x = x * 1103515245u + 12345u;
+        samples.push_back(int16_t(x >> 16));
+    }
+    samples.resize(count);
+    return samples;
+}
+
+// The sample bytes a reader should find: 8 bits unsigned from the high byte; wider
+// little-endian, the 16-bit sample in the two most significant bytes, zeros below.
+std::string bytes_in_file(const std::vector<int16_t>& samples, uint16_t bits)
+{
+    std::string bytes;
+    for (int16_t sample : samples) {
+        const auto u = uint16_t(sample);
+        if (bits == 8) {
+            bytes += char((u >> 8 & 0xFF) ^ 0x80);
+        } else {
+            bytes.append(bits / 8 - 2u, '\0');
+            bytes += {char(u & 0xFF), char(u >> 8)};
+        }
+    }
+    return bytes;
+}
+
+class WrittenFile : public testing::TestWithParam<written_file> {
+protected:
+    void SetUp() override
+    {
+        const auto& f = GetParam();
+        samples = samples_to_write(written_frames * f.channels);
+        ASSERT_EQ(wave_open_write(path.c_str(), {f.sample_rate, f.bits, written_frames, f.channels}), 1);
+        wave_write_samples(samples.data(), int(samples.size()));
+        ASSERT_EQ(wave_close_write(), 1);
+    }
+    support::scratch dir;
+    const std::string path = dir.path("out.wav");
+    std::vector<int16_t> samples;
+};
+
+TEST_P(WrittenFile, ReadByPythonWave)
+{
+    const auto& f = GetParam();
+    const auto python = tool({"python3", "-c",
+                              "import sys, wave\n"
+                              "w = wave.open(sys.argv[1], 'rb')\n"
+                              "print(w.getframerate(), w.getnchannels(), w.getsampwidth(), w.getnframes())\n"
+                              "print(w.readframes(w.getnframes()).hex())\n",
+                              path});
+    ASSERT_EQ(python.status, 0) << python.err;
+    const std::string shape = std::to_string(f.sample_rate) + " " + std::to_string(f.channels) + " " +
+                              std::to_string(f.bits / 8) + " " + std::to_string(written_frames) + "\n";
+    EXPECT_EQ(python.out, shape + hex(bytes_in_file(samples, f.bits)) + "\n");
+}
+
+TEST_P(WrittenFile, ReadBySox)
+{
+    REQUIRE_TOOL("sox");
+    const auto& f = GetParam();
+    const std::pair<const char*, std::string> facts[] = {
+        {"-r", std::to_string(f.sample_rate)},
+        {"-c", std::to_string(f.channels)},
+        {"-b", std::to_string(f.bits)},
+        {"-p", std::to_string(f.bits)},
+        {"-s", std::to_string(written_frames)},
+        {"-e", f.bits == 8 ? "Unsigned Integer PCM" : "Signed Integer PCM"},
+    };
+    for (const auto& [option, value] : facts) {
+        const auto info = tool({"sox", "--i", option, path});
+        EXPECT_EQ(info.out, value + "\n") << option;
+        EXPECT_EQ(info.err, "") << option;
+    }
+    // sox keeps the file's encoding for raw output and warns about a header that disagrees with the data.
+    const auto raw = tool({"sox", path, "-t", "raw", "-"});
+    EXPECT_EQ(raw.status, 0);
+    EXPECT_EQ(raw.err, "");
+    EXPECT_EQ(hex(raw.out), hex(bytes_in_file(samples, f.bits)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writer, WrittenFile, testing::ValuesIn(written_files), case_name);
+
+}  // namespace
