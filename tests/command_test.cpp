@@ -128,14 +128,7 @@ TEST_P(Refusal, PrintsItsMessageAndCreatesNothing)
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"in.wav"});
 }
 
-// Test names from the cases' own names.
-const auto case_name = [](const auto& info) {
-    std::string name;
-    for (char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-};
-
-INSTANTIATE_TEST_SUITE_P(Inputs, Refusal, testing::ValuesIn(refusals()), case_name);
+INSTANTIATE_TEST_SUITE_P(Inputs, Refusal, testing::ValuesIn(refusals()), support::case_name());
 
 TEST(Command, WrongArgumentCountsPrintUsage)
 {
@@ -228,7 +221,7 @@ TEST_P(Conversion, WritesTheArrayTextBesideTheInput)
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"sound.wav", "sound.wav.txt"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, Conversion, testing::ValuesIn(conversions()), case_name);
+INSTANTIATE_TEST_SUITE_P(Inputs, Conversion, testing::ValuesIn(conversions()), support::case_name());
 
 // The layout spelled out once by hand, so that the reference text itself is checked.
 TEST(Command, SeventeenValuesBreakAfterSixteen)

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -118,7 +119,9 @@ run_result run(const std::string& program, const std::vector<std::string>& args,
     // Standard error is small in every test; read standard output first.
     run_result result{-1, drain(out_pipe[0]), drain(err_pipe[0])};
     int status = 0;
-    waitpid(child, &status, 0);
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    result.peak_rss_kb = usage.ru_maxrss;
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
 }
@@ -126,6 +129,13 @@ run_result run(const std::string& program, const std::vector<std::string>& args,
 run_result shell(const std::string& command) { return run("/bin/sh", {"-c", command}); }
 
 bool have_tool(const std::string& name) { return shell("command -v " + name + " >/dev/null").status == 0; }
+
+std::string test_name(const std::string& name)
+{
+    std::string identifier;
+    for (char c : name) identifier += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return identifier;
+}
 
 std::string expected_text(const std::vector<uint8_t>& values)
 {

@@ -45,6 +45,7 @@ struct run_result {
     int status;  // exit status, or 128 + signal
     std::string out;
     std::string err;
+    long peak_rss_kb = 0;  // peak resident KiB; never below what the forked test held
 };
 // Runs program with args, standard input closed; a file-size limit >= 0 is set with
 // SIGXFSZ ignored, so that a write past it fails instead of killing the program.
@@ -52,6 +53,17 @@ run_result run(const std::string& program, const std::vector<std::string>& args,
 // Runs a shell command line; its status and standard output.
 run_result shell(const std::string& command);
 bool have_tool(const std::string& name);
+
+// A test name made of a case's name: its letters and digits, the rest as '_'.
+std::string test_name(const std::string& name);
+// Names the tests of a parameterised suite after their cases' name field.
+struct case_name {
+    template <class Info>
+    std::string operator()(const Info& info) const
+    {
+        return test_name(info.param.name);
+    }
+};
 
 // The text the command should write for these 8-bit values, built independently.
 std::string expected_text(const std::vector<uint8_t>& values);

@@ -95,12 +95,6 @@ const made_file made_files[] = {
 
 void PrintTo(const made_file& f, std::ostream* os) { *os << f.name; }
 
-const auto case_name = [](const auto& info) {
-    std::string name;
-    for (char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-};
-
 class MadeByOthers : public testing::TestWithParam<made_file> {};
 
 TEST_P(MadeByOthers, ConvertsToTheValuesPythonReads)
@@ -125,7 +119,7 @@ TEST_P(MadeByOthers, ConvertsToTheValuesPythonReads)
     EXPECT_EQ(read_file(dir.path("in.wav.txt")), expected_text(values));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tools, MadeByOthers, testing::ValuesIn(made_files), case_name);
+INSTANTIATE_TEST_SUITE_P(Tools, MadeByOthers, testing::ValuesIn(made_files), support::case_name());
 
 // Without the two flags ffmpeg puts a LIST chunk before the data, which romtone refuses.
 TEST(MadeByOthersRefused, FfmpegWithItsListChunk)
@@ -198,7 +192,7 @@ TEST_P(CompiledOutput, HoldsEveryByteValueInOrder)
     EXPECT_EQ(checked.status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, CompiledOutput, testing::ValuesIn(c_flag_sets), case_name);
+INSTANTIATE_TEST_SUITE_P(Flags, CompiledOutput, testing::ValuesIn(c_flag_sets), support::case_name());
 
 struct written_file {
     const char* name;
@@ -302,6 +296,6 @@ TEST_P(WrittenFile, ReadBySox)
     EXPECT_EQ(hex(raw.out), hex(bytes_in_file(samples, f.bits)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Writer, WrittenFile, testing::ValuesIn(written_files), case_name);
+INSTANTIATE_TEST_SUITE_P(Writer, WrittenFile, testing::ValuesIn(written_files), support::case_name());
 
 }  // namespace

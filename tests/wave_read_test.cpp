@@ -201,11 +201,7 @@ TEST_P(HeaderWalk, GivesTheFileShape)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, HeaderWalk, testing::ValuesIn(header_cases()), [](const auto& info) {
-    std::string name;
-    for (char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Files, HeaderWalk, testing::ValuesIn(header_cases()), support::case_name());
 
 TEST(Reader, MissingFileGivesNothing)
 {
