@@ -14,14 +14,22 @@ const unsigned char comment_line[] = {
 const char declaration[] = "const char samplewave[]={\n";
 const char ending[] = "\n};\n";
 constexpr int values_per_line = 16;
-constexpr int value_length = 5;  // " 0x%02x"
+// A value after the first of its line is ", 0xNN"; one that starts a line is ",\n\t 0xNN".
+constexpr int joined_length = 6;
+constexpr int line_start_length = 8;
+constexpr int line_length = line_start_length + (values_per_line - 1) * joined_length;
+// Each text is copied as 8 bytes, so a line may touch 2 bytes past its end.
+constexpr size_t line_room = line_length + 2;
 
 FILE* text_stream = nullptr;
 uint32_t value_count = 0;
-char text_block[1 << 16];
+// Few large writes cost the kernel much less per byte than many small ones.
+char text_block[1 << 20];
 size_t text_length = 0;
-// Each value's text, " 0xNN", padded to 8 bytes so that it is copied whole.
-char value_texts[256][8];
+// Indexed by a sample's high byte; each shows that byte offset by 128, the 8-bit
+// value (truncated, not rounded), so finding a text takes no arithmetic.
+char joined_texts[256][8];
+char line_start_texts[256][8];
 
 void flush_block()
 {
@@ -35,14 +43,33 @@ void append(const char* text, size_t length)
     text_length += length;
 }
 
+unsigned high_byte(int16_t sample) { return static_cast<uint16_t>(sample) >> 8; }
+
+void append_value(unsigned high)
+{
+    if (text_length > sizeof text_block - line_room) flush_block();
+    if (value_count == 0) {
+        append("\t", 1);
+        append(joined_texts[high] + 1, joined_length - 1);
+    } else if (value_count % values_per_line == 0) {
+        append(line_start_texts[high], line_start_length);
+    } else {
+        append(joined_texts[high], joined_length);
+    }
+    ++value_count;
+}
+
 }  // namespace
 
 void c_array_begin(FILE* out)
 {
     static const char hex_digits[] = "0123456789abcdef";
-    for (int v = 0; v < 256; ++v) {
-        const char text[8] = {' ', '0', 'x', hex_digits[v >> 4], hex_digits[v & 15], 0, 0, 0};
-        std::memcpy(value_texts[v], text, sizeof text);
+    for (unsigned high = 0; high < 256; ++high) {
+        const unsigned v = high ^ 0x80;
+        const char joined[8] = {',', ' ', '0', 'x', hex_digits[v >> 4], hex_digits[v & 15], 0, 0};
+        const char line_start[8] = {',', '\n', '\t', ' ', '0', 'x', hex_digits[v >> 4], hex_digits[v & 15]};
+        std::memcpy(joined_texts[high], joined, sizeof joined);
+        std::memcpy(line_start_texts[high], line_start, sizeof line_start);
     }
     text_stream = out;
     value_count = 0;
@@ -51,28 +78,28 @@ void c_array_begin(FILE* out)
     append(declaration, sizeof declaration - 1);
 }
 
-// Written for speed: values are copied from a table into a large block that goes
-// out in one write, rather than formatted one by one.
 void c_array_values(const int16_t* samples, int count)
 {
-    for (int i = 0; i < count; ++i, ++value_count) {
-        if (text_length > sizeof text_block - 16) flush_block();
-        if (value_count % values_per_line != 0) {
-            text_block[text_length++] = ',';
-        } else if (value_count == 0) {
-            text_block[text_length++] = '\t';
-        } else {
-            append(",\n\t", 3);
-        }
-        // The sample's high byte offset by 128: the 8-bit value, truncated, not rounded.
-        const auto value = static_cast<unsigned char>((static_cast<uint16_t>(samples[i]) >> 8) ^ 0x80);
-        std::memcpy(text_block + text_length, value_texts[value], 8);
-        text_length += value_length;
+    int i = 0;
+    // Value by value up to the start of a line.
+    while (i < count && (value_count == 0 || value_count % values_per_line != 0)) append_value(high_byte(samples[i++]));
+    // Written for speed: whole lines at a time, each value one 8-byte copy from a
+    // table at a fixed place in the line, with no test per value.
+    for (; count - i >= values_per_line; i += values_per_line) {
+        if (text_length > sizeof text_block - line_room) flush_block();
+        char* line = text_block + text_length;
+        std::memcpy(line, line_start_texts[high_byte(samples[i])], 8);
+        for (int k = 1; k < values_per_line; ++k)
+            std::memcpy(line + line_start_length + (k - 1) * joined_length, joined_texts[high_byte(samples[i + k])], 8);
+        text_length += line_length;
+        value_count += values_per_line;
     }
+    while (i < count) append_value(high_byte(samples[i++]));
 }
 
 bool c_array_end()
 {
+    if (text_length > sizeof text_block - sizeof ending) flush_block();
     append(ending, sizeof ending - 1);
     flush_block();
     return std::fflush(text_stream) == 0 && !std::ferror(text_stream);

@@ -15,7 +15,7 @@
 namespace {
 
 const char output_suffix[] = ".txt";
-constexpr int block_samples = 4096;
+constexpr int block_samples = 1 << 15;
 
 int16_t sample_block[block_samples];
 // The text goes to a temporary file beside the output, which takes the output's
@@ -55,6 +55,8 @@ bool open_output()
         unlink(temp_name.c_str());
         return false;
     }
+    // The text comes in large blocks, so stdio's buffer would only copy it once more.
+    setvbuf(temp_stream, nullptr, _IONBF, 0);
     return true;
 }
 

@@ -10,7 +10,8 @@ namespace {
 const char fact_tag[4] = {'f', 'a', 'c', 't'};
 char tag_buffer[4];
 // Room for a block of samples of any width; the widest sample still fits twice.
-unsigned char sample_block[2 * max_sample_bytes];
+unsigned char sample_block[1 << 16];
+static_assert(sizeof sample_block >= 2 * max_sample_bytes);
 
 // A short read anywhere in the header means the file ended before its data.
 bool header_cut() { return std::feof(in_stream) || std::ferror(in_stream); }
@@ -77,8 +78,8 @@ int16_t wave_read_sample()
     return sample;
 }
 
-// Written for speed: one buffered block read per run of samples rather than one
-// stdio call per sample.
+// Written for speed: one block read per run of samples rather than one stdio call
+// per sample, and the two common widths decoded in loops without a call per sample.
 int wave_read_samples(int16_t* samples, int count)
 {
     const uint16_t bits = in_header.bits_per_sample;
@@ -89,7 +90,14 @@ int wave_read_samples(int16_t* samples, int count)
         const int wanted = count - whole < per_block ? count - whole : per_block;
         // fread counts whole items, so a sample cut by the end of the file is not counted.
         const int got = static_cast<int>(std::fread(sample_block, width, static_cast<size_t>(wanted), in_stream));
-        for (int i = 0; i < got; ++i) samples[whole + i] = decode_sample(sample_block + i * width, bits);
+        int16_t* out = samples + whole;
+        if (bits == 8) {
+            for (int i = 0; i < got; ++i) out[i] = static_cast<int16_t>((sample_block[i] ^ 0x80) << 8);
+        } else if (width == 2) {
+            for (int i = 0; i < got; ++i) out[i] = static_cast<int16_t>(sample_block[2 * i] | sample_block[2 * i + 1] << 8);
+        } else {
+            for (int i = 0; i < got; ++i) out[i] = decode_sample(sample_block + i * width, bits);
+        }
         whole += got;
         if (got < wanted) break;
     }

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Times romtone beside `xxd -i` on the same sample bytes and beside `cat` of its own
+# output into a new file, on an 8-bit and a 16-bit mono file, and compares romtone's
+# peak memory on that file with its peak on a 64 KiB one.
+#
+#   bench/run.sh [--size-kib N] [--runs N] [--romtone PATH]
+#
+# --size-kib (or BENCH_SIZE_KIB): sample data per file, default 65536 (64 MiB).
+# --runs (or BENCH_RUNS): timed runs of each command, default 5.
+# --romtone (or ROMTONE): the binary to time; by default a Release build is made in
+#   build-bench. BENCH_DIR: where the scratch folder goes, default TMPDIR or /tmp.
+# Needs python3, xxd and GNU time (/usr/bin/time). Prints whether each goal is met;
+# the exit status says only whether the benchmark itself ran.
+set -euo pipefail
+export LC_ALL=C
+
+size_kib=${BENCH_SIZE_KIB:-65536}
+runs=${BENCH_RUNS:-5}
+romtone=${ROMTONE:-}
+while (($#)); do
+    case $1 in
+        --size-kib) size_kib=$2; shift 2 ;;
+        --runs) runs=$2; shift 2 ;;
+        --romtone) romtone=$2; shift 2 ;;
+        *) echo "usage: $0 [--size-kib N] [--runs N] [--romtone PATH]" >&2; exit 2 ;;
+    esac
+done
+small_kib=64
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+for tool in python3 xxd /usr/bin/time; do
+    command -v "$tool" >/dev/null || { echo "bench: $tool is needed" >&2; exit 2; }
+done
+if [[ -z $romtone ]]; then
+    cmake -S "$root" -B "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$root/build-bench" -j --target romtone >/dev/null
+    romtone=$root/build-bench/romtone
+fi
+romtone=$(cd "$(dirname "$romtone")" && pwd)/$(basename "$romtone")
+
+# Every file lives in one folder, so all the commands read and write through the
+# same file system and page cache.
+work=$(mktemp -d "${BENCH_DIR:-${TMPDIR:-/tmp}}/romtone-bench.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# Writes NAME.wav (mono, BITS bits) and NAME.raw (its sample bytes) with KIB KiB of noise.
+make_input() {
+    python3 - "$@" <<'EOF'
+import random, sys, wave
+name, bits, kib = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+data = random.Random(bits).randbytes(kib * 1024)
+with open(name + ".raw", "wb") as raw:
+    raw.write(data)
+with wave.open(name + ".wav", "wb") as out:
+    out.setnchannels(1)
+    out.setsampwidth(bits // 8)
+    out.setframerate(8000)
+    out.writeframes(data)
+EOF
+}
+
+# Seconds taken by one run of a command.
+seconds() {
+    local start=$EPOCHREALTIME
+    "$@"
+    local end=$EPOCHREALTIME
+    awk -v a="$start" -v b="$end" 'BEGIN { printf "%.4f\n", b - a }'
+}
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+peak_kib() { /usr/bin/time -f %M -o "$work/peak" "$romtone" "$1" >/dev/null && cat "$work/peak"; }
+run_romtone() { "$romtone" "$work/in.wav"; }
+run_xxd() { xxd -i "$work/in.raw" >"$work/xxd.txt"; }
+run_cat() { cat "$work/in.wav.txt" >"$work/copy.txt"; }
+
+all_met=1
+verdict() {  # verdict NAME MET DETAIL
+    if (($2)); then echo "  $1: met ($3)"; else echo "  $1: NOT met ($3)"; all_met=0; fi
+}
+
+echo "romtone: $romtone"
+echo "sample data: $size_kib KiB per file, $runs runs of each command, in $work"
+for bits in 8 16; do
+    make_input "$work/in" "$bits" "$size_kib"
+    make_input "$work/small" "$bits" "$small_kib"
+    # One untimed round first: the first run after the inputs are written is an outlier.
+    run_romtone && run_cat
+    romtone_times=() xxd_times=() cat_times=() pair_ratios=()
+    for ((i = 0; i < runs; i++)); do
+        # Every run creates its output anew.
+        rm -f "$work/in.wav.txt" "$work/copy.txt" "$work/xxd.txt"
+        r=$(seconds run_romtone)
+        c=$(seconds run_cat)
+        x=$(seconds run_xxd)
+        romtone_times+=("$r") cat_times+=("$c") xxd_times+=("$x")
+        pair_ratios+=("$(awk -v r="$r" -v c="$c" 'BEGIN { printf "%.3f\n", r / c }')")
+    done
+    text_mib=$(awk -v b="$(stat -c %s "$work/in.wav.txt")" 'BEGIN { printf "%.1f", b / 1048576 }')
+    med_romtone=$(printf '%s\n' "${romtone_times[@]}" | median)
+    med_xxd=$(printf '%s\n' "${xxd_times[@]}" | median)
+    med_cat=$(printf '%s\n' "${cat_times[@]}" | median)
+    med_pair=$(printf '%s\n' "${pair_ratios[@]}" | median)
+    vs_xxd=$(awk -v r="$med_romtone" -v x="$med_xxd" 'BEGIN { printf "%.3f", r / x }')
+    peak_big=$(peak_kib "$work/in.wav")
+    peak_small=$(peak_kib "$work/small.wav")
+    growth=$((peak_big - peak_small))
+
+    echo
+    echo "$bits-bit mono, $size_kib KiB of samples, $text_mib MiB of text (medians of $runs runs):"
+    printf '  %-28s %10s\n' "command" "seconds"
+    printf '  %-28s %10.3f\n' "romtone" "$med_romtone" "xxd -i (same sample bytes)" "$med_xxd" \
+        "cat of romtone's output" "$med_cat"
+    echo "  romtone / xxd -i: $vs_xxd; romtone / cat, median of pairs: $med_pair (pairs: ${pair_ratios[*]})"
+    echo "  romtone peak RSS: $peak_big KiB on $size_kib KiB, $peak_small KiB on $small_kib KiB"
+    verdict "at most 1/20 of xxd -i" "$(awk -v v="$vs_xxd" 'BEGIN { print (v <= 0.05) }')" "$vs_xxd"
+    verdict "at most 1.5 x cat" "$(awk -v v="$med_pair" 'BEGIN { print (v <= 1.5) }')" "$med_pair"
+    verdict "peak RSS within 1 MiB of the 64 KiB run" "$((growth <= 1024))" "$growth KiB more"
+    rm -f "$work"/*
+done
+
+echo
+if ((all_met)); then echo "all goals met"; else echo "some goals NOT met"; fi
+((size_kib >= 65536)) || echo "(the goals are set for 64 MiB files; this run used $size_kib KiB)"
