@@ -317,3 +317,35 @@ TEST(Command, LongPathsWorkAndNamesTheSystemRefusesAreRefused)
 }
 
 }  // namespace
+
+namespace {
+
+// Long enough to cross the reader's and the text's block boundaries, with the file
+// cut in the middle of a sample where a sample is wider than a byte.
+TEST(Command, LongInputsCrossEveryBlockBoundary)
+{
+    for (const uint16_t bits : {8, 16, 24}) {
+        const uint32_t frames = 300007;
+        const unsigned width = bits / 8;
+        std::string data;
+        std::vector<uint8_t> values;
+        uint32_t noise = 12345;
+        for (uint32_t i = 0; i < frames; ++i) {
+            for (unsigned b = 0; b < width; ++b) {
+                noise = noise * 1103515245 + 12345;
+                data += char(noise >> 24);
+            }
+            values.push_back(uint8_t(uint8_t(data.back()) ^ (bits == 8 ? 0 : 0x80)));
+        }
+        wave_spec spec = mono8(data + std::string(width - 1, '\x01'));
+        spec.bits_per_sample = bits;
+        spec.data_size = 0x7FFFF000;
+        support::scratch dir;
+        const std::string input = dir.path("long.wav");
+        support::write_file(input, wave_bytes(spec));
+        ASSERT_EQ(run(romtone, {input}).status, 0);
+        EXPECT_TRUE(read_file(input + ".txt") == expected_text(values)) << bits << " bits";
+    }
+}
+
+}  // namespace
