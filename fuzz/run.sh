@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a bounded time on a copy
+# of the seed corpus. Fails on any crash, sanitizer report, leak, out-of-memory or
+# input that takes over a second; the input that did it is kept in the build folder.
+#
+#   fuzz/run.sh                      # each target for 60 seconds
+#   FUZZ_SECONDS=600 fuzz/run.sh     # longer
+#
+# FUZZ_BUILD_DIR: where to build, default build-fuzz.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${FUZZ_SECONDS:-60}
+build=${FUZZ_BUILD_DIR:-build-fuzz}
+targets=(fuzz_reader fuzz_convert)
+
+# libFuzzer's runtime ships with clang's compiler-rt (Debian: libclang-rt-14-dev).
+probe=$(mktemp -d)
+trap 'rm -rf "$probe"' EXIT
+echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' >"$probe/probe.cpp"
+if ! clang++ -fsanitize=fuzzer,address,undefined "$probe/probe.cpp" -o "$probe/probe" 2>"$probe/log"; then
+    cat "$probe/log" >&2
+    echo "fuzz: clang++ cannot link libFuzzer; install clang and libclang-rt-14-dev" >&2
+    exit 1
+fi
+
+cmake -S . -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DROMTONE_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$build" -j --target "${targets[@]}"
+
+artifacts="$build/fuzz-artifacts"
+mkdir -p "$artifacts"
+export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+for target in "${targets[@]}"; do
+    # The fuzzer adds what it finds to its corpus folder: a copy keeps fuzz/corpus as it is.
+    corpus="$probe/$target"
+    mkdir "$corpus"
+    cp fuzz/corpus/* "$corpus/"
+    echo "fuzz: $target for ${seconds}s"
+    status=0
+    "$build/$target" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=512 -detect_leaks=1 \
+        -print_final_stats=1 -artifact_prefix="$artifacts/$target-" "$corpus" >"$probe/$target.log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ]; then
+        tail -n 60 "$probe/$target.log" >&2
+        echo "fuzz: $target failed (status $status); its input is in $artifacts" >&2
+        exit 1
+    fi
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$probe/$target.log")
+    echo "fuzz: $target ran $runs inputs, found nothing; corpus $(ls fuzz/corpus | wc -l) -> $(ls "$corpus" | wc -l)"
+done
