@@ -1,0 +1,79 @@
+# romtone_add_sounds(TARGET <target> SOUNDS <file.wav>...)
+#
+# Embeds sounds in <target>: at build time each sound is copied into a folder of
+# the target's binary directory and converted there by romtone, and that folder
+# goes on the target's include path, so that its code writes
+#     #include "beep.wav.txt"
+# A sound that changes is converted again. A sound romtone refuses fails the
+# build, and romtone's message is in the build output. Relative paths are taken
+# from the current source directory.
+#
+# It uses the romtone::romtone of the installed package, or, inside the romtone
+# project itself, the romtone target being built.
+function(romtone_add_sounds)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET" "SOUNDS")
+  if(arg_UNPARSED_ARGUMENTS OR arg_KEYWORDS_MISSING_VALUES)
+    message(FATAL_ERROR "romtone_add_sounds: unexpected arguments: ${arg_UNPARSED_ARGUMENTS} ${arg_KEYWORDS_MISSING_VALUES}")
+  endif()
+  if(NOT arg_TARGET OR NOT TARGET "${arg_TARGET}")
+    message(FATAL_ERROR "romtone_add_sounds: TARGET must name an existing target, got \"${arg_TARGET}\"")
+  endif()
+  if(NOT arg_SOUNDS)
+    message(FATAL_ERROR "romtone_add_sounds: no SOUNDS given for ${arg_TARGET}")
+  endif()
+  if(TARGET romtone::romtone)
+    set(command romtone::romtone)
+  elseif(TARGET romtone)
+    set(command romtone)
+  else()
+    message(FATAL_ERROR "romtone_add_sounds: no romtone command; call find_package(romtone) first")
+  endif()
+
+  get_target_property(binary_dir "${arg_TARGET}" BINARY_DIR)
+  set(sound_dir "${binary_dir}/romtone_sounds/${arg_TARGET}")
+  file(MAKE_DIRECTORY "${sound_dir}")
+  # Names already used by this target, over every call: one folder holds them all.
+  get_target_property(names "${arg_TARGET}" ROMTONE_SOUND_NAMES)
+  if(NOT names)
+    set(names "")
+  endif()
+  set(texts "")
+  foreach(sound IN LISTS arg_SOUNDS)
+    cmake_path(ABSOLUTE_PATH sound BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE OUTPUT_VARIABLE source)
+    cmake_path(GET source FILENAME name)
+    if(name IN_LIST names)
+      message(FATAL_ERROR "romtone_add_sounds: ${arg_TARGET} has two sounds named ${name}")
+    endif()
+    list(APPEND names "${name}")
+    # romtone writes beside its input, so it runs on a copy and the source tree stays clean.
+    add_custom_command(
+      OUTPUT "${sound_dir}/${name}.txt"
+      BYPRODUCTS "${sound_dir}/${name}"
+      COMMAND "${CMAKE_COMMAND}" -E copy "${source}" "${name}"
+      COMMAND ${command} "${name}"
+      WORKING_DIRECTORY "${sound_dir}"
+      DEPENDS "${source}" ${command}
+      COMMENT "Converting sound ${name} for ${arg_TARGET}"
+      VERBATIM)
+    list(APPEND texts "${sound_dir}/${name}.txt")
+  endforeach()
+  set_target_properties("${arg_TARGET}" PROPERTIES ROMTONE_SOUND_NAMES "${names}")
+
+  # A target of its own runs the conversions before the target is compiled, and
+  # works wherever the target was defined.
+  set(sounds_target "${arg_TARGET}_romtone_sounds")
+  set(index 1)
+  while(TARGET "${sounds_target}")
+    math(EXPR index "${index} + 1")
+    set(sounds_target "${arg_TARGET}_romtone_sounds_${index}")
+  endwhile()
+  add_custom_target("${sounds_target}" DEPENDS ${texts})
+  add_dependencies("${arg_TARGET}" "${sounds_target}")
+
+  get_target_property(type "${arg_TARGET}" TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories("${arg_TARGET}" INTERFACE "${sound_dir}")
+  else()
+    target_include_directories("${arg_TARGET}" PRIVATE "${sound_dir}")
+  endif()
+endfunction()

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# romtone_add_sounds from the installed package, with each CMake generator at hand:
+# the first build converts the sound, a changed sound is converted again and
+# compiled in, an unchanged one is left alone, and a sound romtone refuses fails
+# the build with romtone's message in its output.
+#   add_sounds.sh BUILD_DIR SOURCE_DIR C_COMPILER [LINKER_FLAGS]
+source "$(dirname "$0")/common.sh"
+build=$1 source=$2 cc=$3 linker_flags=${4:-}
+need python3
+
+quiet cmake --install "$build" --prefix "$scratch/prefix"
+generators=("Unix Makefiles")
+if command -v ninja >/dev/null; then generators+=(Ninja); fi
+
+for generator in "${generators[@]}"; do
+    sounds=$scratch/sounds
+    project=$scratch/project
+    rm -rf "$sounds" "$project"
+    mkdir "$sounds"
+    wave_util write "$sounds/tone.wav" 1 00107f80ff
+    quiet cmake -S "$here/sound_project" -B "$project" -G "$generator" -DSOUND_DIR="$sounds" \
+        -DCMAKE_PREFIX_PATH="$scratch/prefix" -DCMAKE_C_COMPILER="$cc" -DCMAKE_EXE_LINKER_FLAGS="$linker_flags"
+    quiet cmake --build "$project"
+    [[ $("$project/show_tone") == 00107f80ff ]] || fail "$generator: the first build embeds the wrong values"
+
+    # Build tools compare times; a second's gap makes the change visible to any of them.
+    sleep 1
+    wave_util write "$sounds/tone.wav" 1 0102030405060708090a0b0c0d0e0f101112
+    quiet cmake --build "$project"
+    [[ $("$project/show_tone") == 0102030405060708090a0b0c0d0e0f101112 ]] \
+        || fail "$generator: a changed sound is not converted again"
+    grep -q "Converting sound tone.wav" "$scratch/step.log" || fail "$generator: no conversion shown in the build"
+
+    quiet cmake --build "$project"
+    if grep -q "Converting sound" "$scratch/step.log"; then
+        fail "$generator: an unchanged sound is converted again"
+    fi
+    [[ -f $sounds/tone.wav && ! -e $sounds/tone.wav.txt ]] || fail "$generator: the sound's own folder changed"
+
+    # A sound romtone refuses: the build fails and says why.
+    while IFS='|' read -r kind message; do
+        sleep 1
+        case $kind in
+            stereo) wave_util write "$sounds/tone.wav" 2 00ff00ff ;;
+            text) echo "not a wave file" >"$sounds/tone.wav" ;;
+        esac
+        if cmake --build "$project" >"$scratch/failed.log" 2>&1; then
+            fail "$generator: a $kind sound does not fail the build"
+        fi
+        grep -qF "$message" "$scratch/failed.log" \
+            || { cat "$scratch/failed.log" >&2; fail "$generator: a $kind sound fails without '$message'"; }
+    done <<'CASES'
+stereo|can't open single channel wave file
+text|can't open normal wave file
+CASES
+
+    # A good sound again: the build succeeds again.
+    sleep 1
+    wave_util write "$sounds/tone.wav" 1 a0b0
+    quiet cmake --build "$project"
+    [[ $("$project/show_tone") == a0b0 ]] || fail "$generator: the good sound is not embedded after the refused ones"
+done
+echo "PASS"

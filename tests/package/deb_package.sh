@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the Debian package with cpack and checks what dpkg-deb finds in it: the
+# installed files and nothing else, its name and version, and a command that runs.
+#   deb_package.sh BUILD_DIR SOURCE_DIR VERSION [shlibdeps: the package was made with dpkg-shlibdeps]
+source "$(dirname "$0")/common.sh"
+build=$1 source=$2 version=$3 shlibdeps=${4:-}
+need cpack dpkg-deb
+
+quiet cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out"
+debs=("$scratch"/out/*.deb)
+[[ ${#debs[@]} == 1 && -f ${debs[0]} ]] || fail "cpack made ${#debs[@]} packages: ${debs[*]}"
+deb=${debs[0]}
+
+[[ $(dpkg-deb -f "$deb" Package) == romtone ]] || fail "the package is not named romtone"
+[[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "the package's version is not $version"
+if [[ -n $shlibdeps ]]; then
+    dpkg-deb -f "$deb" Depends | grep -q libc6 || fail "the package does not depend on libc6"
+fi
+
+# The files (not folders) in the package, as "mode path".
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $1, $NF}' | sort >"$scratch/files"
+expected=(
+    "-rwxr-xr-x ./usr/bin/romtone"
+    "-rw-r--r-- ./usr/include/romtone/wave.h"
+    "-rw-r--r-- ./usr/lib/cmake/romtone/romtoneConfig.cmake"
+    "-rw-r--r-- ./usr/lib/cmake/romtone/romtoneConfigVersion.cmake"
+    "-rw-r--r-- ./usr/lib/cmake/romtone/romtoneTargets.cmake"
+    "-rw-r--r-- ./usr/lib/cmake/romtone/romtone_add_sounds.cmake"
+    "-rw-r--r-- ./usr/lib/libromtone_wave.a"
+    "-rw-r--r-- ./usr/share/man/man1/romtone.1"
+)
+for entry in "${expected[@]}"; do
+    grep -qxF -- "$entry" "$scratch/files" || { cat "$scratch/files" >&2; fail "the package lacks '$entry'"; }
+done
+# Besides these, only the per-configuration part of the exported targets.
+unexpected=$(grep -vxF "${expected[@]/#/-e}" "$scratch/files" \
+    | grep -vx -e '-rw-r--r-- ./usr/lib/cmake/romtone/romtoneTargets-[a-z]*\.cmake' || true)
+[[ -z $unexpected ]] || fail "the package holds more than romtone: $unexpected"
+
+# The packaged command works.
+dpkg-deb -x "$deb" "$scratch/unpacked"
+cp "$source/examples/beep.wav" "$scratch/beep.wav"
+"$scratch/unpacked/usr/bin/romtone" "$scratch/beep.wav" || fail "the packaged romtone refused beep.wav"
+[[ -s $scratch/beep.wav.txt ]] || fail "the packaged romtone wrote nothing"
+echo "PASS"

@@ -1,0 +1,2 @@
+/* The sound, in ROM. */
+#include "beep.wav.txt"

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Installs romtone into a temporary prefix, moves the prefix (the package must not
+# depend on where it was installed), checks what it holds, then builds the
+# consumer example against it with find_package and runs both of its programs.
+#   install_consumer.sh BUILD_DIR SOURCE_DIR LIBDIR C_COMPILER CXX_COMPILER [LINKER_FLAGS]
+source "$(dirname "$0")/common.sh"
+build=$1 source=$2 libdir=$3 cc=$4 cxx=$5 linker_flags=${6:-}
+need python3
+
+quiet cmake --install "$build" --prefix "$scratch/stage"
+mv "$scratch/stage" "$scratch/prefix"
+prefix=$scratch/prefix
+
+for file in bin/romtone include/romtone/wave.h "$libdir/libromtone_wave.a" share/man/man1/romtone.1 \
+            "$libdir/cmake/romtone/romtoneConfig.cmake" "$libdir/cmake/romtone/romtoneConfigVersion.cmake" \
+            "$libdir/cmake/romtone/romtoneTargets.cmake" "$libdir/cmake/romtone/romtone_add_sounds.cmake"; do
+    [[ -f $prefix/$file ]] || fail "the install lacks $file"
+done
+[[ -x $prefix/bin/romtone ]] || fail "bin/romtone is not executable"
+if grep -rlF -e "$scratch/stage" -e "$build" "$prefix/$libdir/cmake"; then
+    fail "the package config names the staging or the build folder"
+fi
+
+quiet cmake -S "$source/examples/consumer" -B "$scratch/consumer" -DCMAKE_PREFIX_PATH="$prefix" \
+    -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_EXE_LINKER_FLAGS="$linker_flags"
+quiet cmake --build "$scratch/consumer"
+grep -qF "$prefix/bin/romtone" -r "$scratch/consumer" --include='*.make' --include='*.ninja' \
+    || fail "the consumer's build does not run the installed romtone"
+
+# show_beep prints what the embedded array holds; Python's wave module reads the same sound.
+wave_util frames "$source/examples/beep.wav" >"$scratch/beep.frames"
+expected=$(python3 -c '
+import sys
+data = open(sys.argv[1], "rb").read()
+print(f"samplewave: {len(data)} values, sum {sum(data)}, first", *(f"{b:02x}" for b in data[:8]))
+' "$scratch/beep.frames")
+actual=$("$scratch/consumer/show_beep")
+[[ $actual == "$expected" ]] || fail "show_beep printed '$actual', expected '$expected'"
+
+# write_tone writes through romtone::wave; Python reads the file back, and the
+# installed romtone converts it into the same bytes.
+"$scratch/consumer/write_tone" "$scratch/tone.wav" || fail "write_tone failed"
+info=$(wave_util info "$scratch/tone.wav")
+[[ $info == "1 1 8000 800" ]] || fail "tone.wav is '$info' (channels width rate frames), expected '1 1 8000 800'"
+wave_util frames "$scratch/tone.wav" >"$scratch/tone.frames"
+"$prefix/bin/romtone" "$scratch/tone.wav" || fail "the installed romtone refused tone.wav"
+python3 -c '
+import re, sys
+frames = open(sys.argv[1], "rb").read()
+values = bytes(int(v, 16) for v in re.findall(rb"0x([0-9a-f]{2})", open(sys.argv[2], "rb").read()))
+if min(frames) >= 0x80 or max(frames) <= 0x80:
+    sys.exit("tone.wav holds no tone")
+if values != frames:
+    sys.exit("the text of tone.wav differs from its samples")
+' "$scratch/tone.frames" "$scratch/tone.wav.txt" || fail "tone.wav"
+echo "PASS"
