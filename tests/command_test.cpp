@@ -10,15 +10,15 @@ using support::read_file;
 using support::run;
 using support::wave_bytes;
 using support::wave_spec;
+using support::cannot_open;
+using support::cannot_write;
+using support::not_normal;
+using support::not_single;
+using support::usage;
 
 namespace {
 
 const std::string romtone = ROMTONE_BIN;
-const std::string usage = ">romtone src.wav\n";
-const std::string not_normal = "can't open normal wave file\n";
-const std::string not_single = "can't open single channel wave file\n";
-const std::string cannot_open = "can't open the file to write\n";
-const std::string cannot_write = "can't write the file\n";
 
 std::string bytes_of(std::initializer_list<int> values)
 {

@@ -17,12 +17,12 @@ using support::expected_text;
 using support::read_file;
 using support::run;
 using support::wave_bytes;
+using support::not_normal;
 using support::wave_spec;
 
 namespace {
 
 const std::string romtone = ROMTONE_BIN;
-const std::string not_normal = "can't open normal wave file\n";
 
 // The size of the first temporary text file in dir, or -1 while there is none.
 long temporary_size(const support::scratch& dir)

@@ -7,6 +7,13 @@
 
 namespace support {
 
+// The command's failure lines, as it prints them.
+inline const std::string usage = ">romtone src.wav\n";
+inline const std::string not_normal = "can't open normal wave file\n";
+inline const std::string not_single = "can't open single channel wave file\n";
+inline const std::string cannot_open = "can't open the file to write\n";
+inline const std::string cannot_write = "can't write the file\n";
+
 // A new empty folder for one test, removed with everything in it when the object goes.
 struct scratch {
     scratch();

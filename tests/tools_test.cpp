@@ -131,7 +131,7 @@ TEST(MadeByOthersRefused, FfmpegWithItsListChunk)
     ASSERT_EQ(made.status, 0) << made.err;
     ASSERT_NE(read_file(dir.path("in.wav")).find("LIST"), std::string::npos);
     const auto result = run(romtone, {dir.path("in.wav")});
-    EXPECT_EQ(result.out, "can't open normal wave file\n");
+    EXPECT_EQ(result.out, support::not_normal);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"in.wav"});
 }
