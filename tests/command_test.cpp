@@ -9,7 +9,7 @@ using support::expected_text;
 using support::read_file;
 using support::run;
 using support::wave_bytes;
-using support::wave_spec;
+using support::wave_layout;
 using support::cannot_open;
 using support::cannot_write;
 using support::not_normal;
@@ -34,19 +34,19 @@ std::string words_of(std::initializer_list<int> samples)
     return bytes;
 }
 
-wave_spec mono8(const std::string& data)
+wave_layout mono8(const std::string& data)
 {
-    wave_spec spec;
-    spec.data = data;
-    return spec;
+    wave_layout layout;
+    layout.data = data;
+    return layout;
 }
 
-wave_spec mono16(const std::string& data)
+wave_layout mono16(const std::string& data)
 {
-    wave_spec spec;
-    spec.bits_per_sample = 16;
-    spec.data = data;
-    return spec;
+    wave_layout layout;
+    layout.bits_per_sample = 16;
+    layout.data = data;
+    return layout;
 }
 
 struct refusal {
@@ -57,23 +57,23 @@ struct refusal {
 
 std::vector<refusal> refusals()
 {
-    wave_spec stereo = mono16(words_of({1, 2, 3, 4}));
+    wave_layout stereo = mono16(words_of({1, 2, 3, 4}));
     stereo.channels = 2;
-    wave_spec stereo_empty = stereo;
+    wave_layout stereo_empty = stereo;
     stereo_empty.data = "";
-    wave_spec pcm_float = mono16(words_of({1, 2}));
+    wave_layout pcm_float = mono16(words_of({1, 2}));
     pcm_float.audio_format = 3;
-    wave_spec extensible = pcm_float;
+    wave_layout extensible = pcm_float;
     extensible.audio_format = 0xFFFE;
-    wave_spec list = mono8("abcd");
+    wave_layout list = mono8("abcd");
     list.before_data = support::chunk("LIST", "INFOISFT");
-    wave_spec no_block = mono8("abcd");
+    wave_layout no_block = mono8("abcd");
     no_block.block_align = 0;
-    wave_spec one_short = mono16("x");  // one byte where the frame declared needs two
+    wave_layout one_short = mono16("x");  // one byte where the frame declared needs two
     one_short.data_size = 2;
-    wave_spec huge_data = mono8("");
+    wave_layout huge_data = mono8("");
     huge_data.data_size = 0xFFFFFFFF;
-    wave_spec lower = mono8("abcd");
+    wave_layout lower = mono8("abcd");
     const std::string good = wave_bytes(mono8("abcd"));
     std::string lower_file = wave_bytes(lower);
     lower_file.replace(36, 4, "DATA");
@@ -169,22 +169,22 @@ std::vector<conversion> conversions()
         if (i < 16) sixteen.push_back(uint8_t(i * 16 + 1)), sixteen_bytes += char(i * 16 + 1);
         seventeen.push_back(uint8_t(255 - i)), seventeen_bytes += char(255 - i);
     }
-    wave_spec declared_more = mono8(bytes_of({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    wave_layout declared_more = mono8(bytes_of({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     declared_more.data_size = 12;
-    wave_spec piped = mono8(bytes_of({0x10, 0x20, 0x30}));
+    wave_layout piped = mono8(bytes_of({0x10, 0x20, 0x30}));
     piped.data_size = 0xFFFFFFFF;
-    wave_spec odd_tail = mono16(words_of({0x1234}) + "\x56");
+    wave_layout odd_tail = mono16(words_of({0x1234}) + "\x56");
     odd_tail.data_size = 4;
-    wave_spec walk = mono8(bytes_of({0x42}));
+    wave_layout walk = mono8(bytes_of({0x42}));
     walk.format_extra = support::le16(0);
     walk.before_data = support::chunk("fact", support::le32(1)) + support::chunk("fact", "");
-    wave_spec width12 = mono16(words_of({0x7FF0, -16}));
+    wave_layout width12 = mono16(words_of({0x7FF0, -16}));
     width12.bits_per_sample = 12;
-    wave_spec width24 = mono8(bytes_of({0x56, 0x34, 0x12, 0x00, 0x00, 0x80}));
+    wave_layout width24 = mono8(bytes_of({0x56, 0x34, 0x12, 0x00, 0x00, 0x80}));
     width24.bits_per_sample = 24;
-    wave_spec width32 = mono8(bytes_of({0, 0, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF}));
+    wave_layout width32 = mono8(bytes_of({0, 0, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF}));
     width32.bits_per_sample = 32;
-    wave_spec trailing = mono8(bytes_of({0x01}));
+    wave_layout trailing = mono8(bytes_of({0x01}));
     std::string trailing_file = wave_bytes(trailing) + "LIST";
     return {
         {"8-bit mapping", wave_bytes(mono8(bytes_of({0x00, 0x7F, 0x80, 0xFF}))), {0x00, 0x7F, 0x80, 0xFF}},
@@ -337,12 +337,12 @@ TEST(Command, LongInputsCrossEveryBlockBoundary)
             }
             values.push_back(uint8_t(uint8_t(data.back()) ^ (bits == 8 ? 0 : 0x80)));
         }
-        wave_spec spec = mono8(data + std::string(width - 1, '\x01'));
-        spec.bits_per_sample = bits;
-        spec.data_size = 0x7FFFF000;
+        wave_layout layout = mono8(data + std::string(width - 1, '\x01'));
+        layout.bits_per_sample = bits;
+        layout.data_size = 0x7FFFF000;
         support::scratch dir;
         const std::string input = dir.path("long.wav");
-        support::write_file(input, wave_bytes(spec));
+        support::write_file(input, wave_bytes(layout));
         ASSERT_EQ(run(romtone, {input}).status, 0);
         EXPECT_TRUE(read_file(input + ".txt") == expected_text(values)) << bits << " bits";
     }

@@ -18,7 +18,7 @@ using support::read_file;
 using support::run;
 using support::wave_bytes;
 using support::not_normal;
-using support::wave_spec;
+using support::wave_layout;
 
 namespace {
 
@@ -40,9 +40,9 @@ TEST(Fault, AConversionKilledHalfwayLeavesTheOldOutputUnchanged)
     const std::string input = dir.path("big.wav");
     std::string samples(24 << 20, '\0');
     for (size_t i = 0; i < samples.size(); ++i) samples[i] = char(i * 7);
-    wave_spec spec;
-    spec.data = std::move(samples);
-    support::write_file(input, wave_bytes(spec));
+    wave_layout layout;
+    layout.data = std::move(samples);
+    support::write_file(input, wave_bytes(layout));
     const std::string old_text = "an older conversion\n";
     support::write_file(input + ".txt", old_text);
 
@@ -81,21 +81,21 @@ struct huge_size {
 
 std::vector<huge_size> huge_sizes()
 {
-    wave_spec three;
+    wave_layout three;
     three.data = "\x10\x20\x30";
     const std::string good = wave_bytes(three);
     std::string riff = good;
     riff.replace(4, 4, support::le32(0xFFFFFFFF));
     std::string format = good;
     format.replace(16, 4, support::le32(0xFFFFFFFF));
-    wave_spec fact = three;
+    wave_layout fact = three;
     fact.before_data = "fact" + support::le32(0xFFFFFFFF) + "1234";
-    wave_spec data = three;
+    wave_layout data = three;
     data.data_size = 0xFFFFFFFF;
     // What sox and ffmpeg write to a pipe: neither size can be known in advance.
     std::string piped = wave_bytes(data);
     piped.replace(4, 4, support::le32(0xFFFFFFFF));
-    wave_spec wide = three;
+    wave_layout wide = three;
     wide.bits_per_sample = 0xFFFF;  // 8 KiB samples
     wide.block_align = 1;
     wide.data_size = 0xFFFFFFFF;
@@ -119,7 +119,7 @@ class HugeSize : public testing::TestWithParam<huge_size> {};
 TEST_P(HugeSize, GivesWhatTheFileHoldsInMemoryThatDoesNotGrow)
 {
     support::scratch dir;
-    wave_spec plain;
+    wave_layout plain;
     plain.data = "\x10\x20\x30";
     support::write_file(dir.path("plain.wav"), wave_bytes(plain));
     const auto baseline = run(romtone, {dir.path("plain.wav")});

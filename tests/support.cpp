@@ -63,16 +63,16 @@ std::string chunk(const std::string& tag, const std::string& payload)
     return tag + le32(static_cast<uint32_t>(payload.size())) + payload;
 }
 
-std::string wave_bytes(const wave_spec& spec)
+std::string wave_bytes(const wave_layout& layout)
 {
-    const unsigned width = spec.bits_per_sample == 8 ? 1 : spec.bits_per_sample <= 16 ? 2 : (spec.bits_per_sample + 7) / 8;
-    const uint16_t block = spec.block_align >= 0 ? uint16_t(spec.block_align) : uint16_t(width * spec.channels);
-    const std::string format = le16(spec.audio_format) + le16(spec.channels) + le32(spec.sample_rate) +
-                               le32(spec.sample_rate * block) + le16(block) + le16(spec.bits_per_sample) +
-                               spec.format_extra;
-    const uint32_t data_size = spec.data_size >= 0 ? uint32_t(spec.data_size) : uint32_t(spec.data.size());
+    const unsigned width = layout.bits_per_sample == 8 ? 1 : layout.bits_per_sample <= 16 ? 2 : (layout.bits_per_sample + 7) / 8;
+    const uint16_t block = layout.block_align >= 0 ? uint16_t(layout.block_align) : uint16_t(width * layout.channels);
+    const std::string format = le16(layout.audio_format) + le16(layout.channels) + le32(layout.sample_rate) +
+                               le32(layout.sample_rate * block) + le16(block) + le16(layout.bits_per_sample) +
+                               layout.format_extra;
+    const uint32_t data_size = layout.data_size >= 0 ? uint32_t(layout.data_size) : uint32_t(layout.data.size());
     const std::string body =
-        "WAVE" + chunk("fmt ", format) + spec.before_data + "data" + le32(data_size) + spec.data;
+        "WAVE" + chunk("fmt ", format) + layout.before_data + "data" + le32(data_size) + layout.data;
     return "RIFF" + le32(static_cast<uint32_t>(body.size())) + body;
 }
 

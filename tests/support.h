@@ -34,7 +34,7 @@ std::string le16(uint16_t value);
 std::string le32(uint32_t value);
 
 // The parts of a wave file; wave_bytes puts them together in file order.
-struct wave_spec {
+struct wave_layout {
     uint16_t audio_format = 1;
     uint16_t channels = 1;
     uint32_t sample_rate = 8000;
@@ -45,7 +45,7 @@ struct wave_spec {
     int64_t data_size = -1;         // -1: the length of data
     std::string data;
 };
-std::string wave_bytes(const wave_spec& spec);
+std::string wave_bytes(const wave_layout& layout);
 std::string chunk(const std::string& tag, const std::string& payload);
 
 struct run_result {

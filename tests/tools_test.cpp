@@ -161,9 +161,9 @@ TEST_P(CompiledOutput, HoldsEveryByteValueInOrder)
         data += char(value);
         expected += std::to_string(value) + ",";
     }
-    support::wave_spec spec;
-    spec.data = data;
-    support::write_file(dir.path("sound.wav"), support::wave_bytes(spec));
+    support::wave_layout layout;
+    layout.data = data;
+    support::write_file(dir.path("sound.wav"), support::wave_bytes(layout));
     ASSERT_EQ(run(romtone, {dir.path("sound.wav")}).status, 0);
 
     support::write_file(dir.path("check.c"),

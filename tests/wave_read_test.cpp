@@ -9,7 +9,7 @@
 #include "wave_header.h"
 
 using support::wave_bytes;
-using support::wave_spec;
+using support::wave_layout;
 
 namespace {
 
@@ -114,13 +114,13 @@ struct wave_file {
     std::string path = dir.path("in.wav");
 };
 
-wave_spec with(uint16_t bits, uint16_t channels, const std::string& data)
+wave_layout with(uint16_t bits, uint16_t channels, const std::string& data)
 {
-    wave_spec spec;
-    spec.bits_per_sample = bits;
-    spec.channels = channels;
-    spec.data = data;
-    return spec;
+    wave_layout layout;
+    layout.bits_per_sample = bits;
+    layout.channels = channels;
+    layout.data = data;
+    return layout;
 }
 
 struct header_case {
@@ -133,25 +133,25 @@ void PrintTo(const header_case& c, std::ostream* os) { *os << c.name; }
 
 std::vector<header_case> header_cases()
 {
-    wave_spec canonical = with(8, 1, std::string(1000, '\x80'));
-    wave_spec stereo16 = with(16, 2, std::string(4000, '\0'));
+    wave_layout canonical = with(8, 1, std::string(1000, '\x80'));
+    wave_layout stereo16 = with(16, 2, std::string(4000, '\0'));
     stereo16.sample_rate = 44100;
-    wave_spec odd = with(16, 1, std::string(1001, '\0'));
-    wave_spec extra = with(8, 1, "ab");
+    wave_layout odd = with(16, 1, std::string(1001, '\0'));
+    wave_layout extra = with(8, 1, "ab");
     extra.format_extra = "\x02\x00";
-    wave_spec facts = with(8, 1, "abc");
+    wave_layout facts = with(8, 1, "abc");
     facts.before_data = support::chunk("fact", support::le32(3)) + support::chunk("fact", "xyz");
-    wave_spec odd_fact = with(8, 1, "abc");
+    wave_layout odd_fact = with(8, 1, "abc");
     odd_fact.before_data = support::chunk("fact", "x");  // no pad byte follows an odd chunk
-    wave_spec short_data = with(16, 2, "abc");           // less than one 4-byte frame
+    wave_layout short_data = with(16, 2, "abc");           // less than one 4-byte frame
     short_data.sample_rate = 22050;
-    wave_spec list = with(8, 1, "abc");
+    wave_layout list = with(8, 1, "abc");
     list.before_data = support::chunk("LIST", "INFO");
-    wave_spec junk = with(8, 1, "abc");
+    wave_layout junk = with(8, 1, "abc");
     junk.before_data = support::chunk("JUNK", "");
-    wave_spec float32 = with(32, 1, "abcd");
+    wave_layout float32 = with(32, 1, "abcd");
     float32.audio_format = 3;
-    wave_spec no_block = with(8, 1, "abc");
+    wave_layout no_block = with(8, 1, "abc");
     no_block.block_align = 0;
     const std::string good = wave_bytes(with(8, 1, "abcd"));
     std::string lower = good;
@@ -212,10 +212,10 @@ TEST(Reader, MissingFileGivesNothing)
 
 TEST(Reader, SamplesStartRightAfterTheSkippedBytes)
 {
-    wave_spec spec = with(8, 1, std::string("\x00\xFF", 2));
-    spec.format_extra = std::string("\x02\x00\x99\x99", 4);
-    spec.before_data = support::chunk("fact", "\x7F");
-    const wave_file file(wave_bytes(spec));
+    wave_layout layout = with(8, 1, std::string("\x00\xFF", 2));
+    layout.format_extra = std::string("\x02\x00\x99\x99", 4);
+    layout.before_data = support::chunk("fact", "\x7F");
+    const wave_file file(wave_bytes(layout));
     ASSERT_EQ(wave_open_read(file.path.c_str()).frame_count, 2u);
     EXPECT_EQ(wave_read_sample(), -32768);
     EXPECT_EQ(wave_read_sample(), 32512);
@@ -224,9 +224,9 @@ TEST(Reader, SamplesStartRightAfterTheSkippedBytes)
 
 TEST(Reader, PastTheEndOfTheFileSamplesAreSilentAndTheEndIsReported)
 {
-    wave_spec spec = with(8, 1, "0123456789");
-    spec.data_size = 12;
-    const wave_file file(wave_bytes(spec));
+    wave_layout layout = with(8, 1, "0123456789");
+    layout.data_size = 12;
+    const wave_file file(wave_bytes(layout));
     ASSERT_EQ(wave_open_read(file.path.c_str()).frame_count, 12u);
     EXPECT_EQ(wave_at_end(), 0);
     int16_t samples[10];
@@ -241,9 +241,9 @@ TEST(Reader, PastTheEndOfTheFileSamplesAreSilentAndTheEndIsReported)
 
 TEST(Reader, BlockReadsCountOnlyWholeSamples)
 {
-    wave_spec spec = with(16, 1, std::string("\x01\x02\x03\x04\x05", 5));
-    spec.data_size = 8;
-    const wave_file file(wave_bytes(spec));
+    wave_layout layout = with(16, 1, std::string("\x01\x02\x03\x04\x05", 5));
+    layout.data_size = 8;
+    const wave_file file(wave_bytes(layout));
     ASSERT_EQ(wave_open_read(file.path.c_str()).frame_count, 4u);
     int16_t samples[4] = {9, 9, 9, 9};
     EXPECT_EQ(wave_read_samples(samples, 0), 0);
