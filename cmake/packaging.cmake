@@ -2,7 +2,7 @@
 # CMake package giving romtone::romtone, romtone::wave and romtone_add_sounds.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
-install(TARGETS romtone wave EXPORT romtoneTargets)
+install(TARGETS romtone romtone_wave EXPORT romtoneTargets)
 install(FILES wave/include/romtone/wave.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/romtone)
 install(FILES man/romtone.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 set(romtone_config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/romtone)
