@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -34,7 +35,19 @@ long temporary_size(const support::scratch& dir)
     return -1;
 }
 
-TEST(Fault, AConversionKilledHalfwayLeavesTheOldOutputUnchanged)
+struct interruption {
+    const char* name;
+    int signal_number;
+    bool temporary_removed;  // SIGKILL cannot be caught
+};
+
+void PrintTo(const interruption& i, std::ostream* os) { *os << i.name; }
+
+class Interrupted : public testing::TestWithParam<interruption> {};
+
+// The run is interrupted once a megabyte of its text (about 150 MB in all) is in the
+// temporary file.
+TEST_P(Interrupted, LeavesTheOldOutputUnchangedAndEndsByTheSignal)
 {
     support::scratch dir;
     const std::string input = dir.path("big.wav");
@@ -53,7 +66,6 @@ TEST(Fault, AConversionKilledHalfwayLeavesTheOldOutputUnchanged)
         execl(romtone.c_str(), romtone.c_str(), input.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    // Kill it once a megabyte of the text (about 150 MB in all) is in the temporary file.
     int status = 0;
     bool exited = false;
     while (temporary_size(dir) < (1 << 20)) {
@@ -63,12 +75,130 @@ TEST(Fault, AConversionKilledHalfwayLeavesTheOldOutputUnchanged)
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    ASSERT_FALSE(exited) << "romtone ended (status " << status << ") before it could be killed";
-    kill(child, SIGKILL);
+    ASSERT_FALSE(exited) << "romtone ended (status " << status << ") before it could be interrupted";
+    kill(child, GetParam().signal_number);
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+    EXPECT_EQ(WTERMSIG(status), GetParam().signal_number);
 
     EXPECT_EQ(read_file(input + ".txt"), old_text);
+    if (GetParam().temporary_removed) {
+        EXPECT_EQ(dir.entries(), (std::vector<std::string>{"big.wav", "big.wav.txt"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, Interrupted,
+                         testing::Values(interruption{"SIGINT", SIGINT, true}, interruption{"SIGTERM", SIGTERM, true},
+                                         interruption{"SIGHUP", SIGHUP, true},
+                                         interruption{"SIGKILL", SIGKILL, false}),
+                         support::case_name());
+
+// A shell's file-size limit, with SIGXFSZ left at its default action (which kills).
+TEST(Fault, AFileSizeLimitGivesItsMessageAndLeavesNothing)
+{
+    support::scratch dir;
+    wave_layout layout;
+    layout.data = std::string(100000, '\x40');
+    const std::string input = dir.path("in.wav");
+    support::write_file(input, wave_bytes(layout));
+    support::write_file(input + ".txt", "old\n");
+    const auto result = support::shell("trap - XFSZ; ulimit -f 64; exec '" + romtone + "' '" + input + "'");
+    EXPECT_EQ(result.out, support::cannot_write);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(read_file(input + ".txt"), "old\n");
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"in.wav", "in.wav.txt"}));
+}
+
+// Root replacing a file that another user planted with set-id bits.
+TEST(Fault, AReplacedOutputKeepsItsOwnerAndPermissionsButNeverSetIdBits)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to own files as another user";
+    support::scratch dir;
+    wave_layout layout;
+    layout.data = "\x10\x20";
+    const std::string input = dir.path("in.wav"), output = input + ".txt";
+    support::write_file(input, wave_bytes(layout));
+    support::write_file(output, "planted\n");
+    const uid_t other_user = 65534;
+    const gid_t other_group = 65533;
+    ASSERT_EQ(chown(output.c_str(), other_user, other_group), 0);
+    ASSERT_EQ(chmod(output.c_str(), 06777), 0);
+
+    const auto result = run(romtone, {input});
+    ASSERT_EQ(result.status, 0) << result.out;
+    struct stat replaced;
+    ASSERT_EQ(stat(output.c_str(), &replaced), 0);
+    EXPECT_EQ(replaced.st_mode & 07777, 0777u);
+    EXPECT_EQ(replaced.st_uid, other_user);
+    EXPECT_EQ(replaced.st_gid, other_group);
+    EXPECT_EQ(read_file(output), expected_text({0x10, 0x20}));
+}
+
+// A read that fails halfway, injected by strace at one of the reads of the input:
+// the first read of samples (before any text), and the last (with the text begun).
+TEST(Fault, AReadErrorIsAFailureThatKeepsTheOldOutput)
+{
+    REQUIRE_TOOL("strace");
+    support::scratch dir;
+    wave_layout layout;
+    layout.data = std::string(1 << 20, '\x40');
+    const std::string input = dir.path("in.wav");
+    support::write_file(input, wave_bytes(layout));
+    const std::string old_text = "an older conversion\n";
+    support::write_file(input + ".txt", old_text);
+
+    // Which of the process's read calls read the input, counted from 1.
+    const std::string trace = dir.path("trace");
+    ASSERT_EQ(run("/usr/bin/env", {"strace", "-o", trace, "-e", "trace=openat,read", romtone, input}).status, 0);
+    std::vector<int> input_reads;
+    std::string input_fd;
+    int reads = 0;
+    std::istringstream lines(read_file(trace));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("openat(") == 0 && line.find(input + "\"") != std::string::npos)
+            input_fd = line.substr(line.rfind("= ") + 2);
+        if (line.find("read(") != 0) continue;
+        ++reads;
+        if (!input_fd.empty() && line.find("read(" + input_fd + ",") == 0) input_reads.push_back(reads);
+    }
+    ASSERT_GE(input_reads.size(), 3u) << read_file(trace);
+    support::write_file(input + ".txt", old_text);
+
+    for (const int failing : {input_reads[1], input_reads[input_reads.size() - 2]}) {
+        SCOPED_TRACE("read " + std::to_string(failing));
+        const auto result = run("/usr/bin/env", {"strace", "-o", "/dev/null", "-e", "trace=read", "-e",
+                                                 "inject=read:error=EIO:when=" + std::to_string(failing), romtone,
+                                                 input});
+        EXPECT_EQ(result.out, support::cannot_read);
+        EXPECT_EQ(result.status, 1);
+        EXPECT_TRUE(read_file(input + ".txt") == old_text) << "the old output was replaced";
+        EXPECT_EQ(dir.entries(), (std::vector<std::string>{"in.wav", "in.wav.txt", "trace"}));
+    }
+}
+
+// A 4 GiB sparse file whose fact chunk declares nearly all of it: the chunk is passed
+// over by seeking, not read.
+TEST(Fault, AChunkOfGigabytesIsSkippedNotRead)
+{
+    support::scratch dir;
+    const std::string input = dir.path("sparse.wav");
+    const uint32_t fact_size = 0xFFFFFF00;
+    wave_layout layout;
+    layout.before_data = "fact" + support::le32(fact_size);
+    layout.data = "\x01\x02\x03";
+    const std::string bytes = wave_bytes(layout);
+    const size_t data_at = bytes.find("data");
+    const int fd = open(input.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(pwrite(fd, bytes.data(), data_at, 0), ssize_t(data_at));
+    const std::string rest = bytes.substr(data_at);
+    ASSERT_EQ(pwrite(fd, rest.data(), rest.size(), off_t(data_at) + fact_size), ssize_t(rest.size()));
+    close(fd);
+
+    const auto result = run(romtone, {input});
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(read_file(input + ".txt"), expected_text({0x01, 0x02, 0x03}));
 }
 
 // Headers that declare gigabytes on a file of a few dozen bytes.

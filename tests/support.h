@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "messages.h"
+
 namespace support {
 
-// The command's failure lines, as it prints them.
-inline const std::string usage = ">romtone src.wav\n";
-inline const std::string not_normal = "can't open normal wave file\n";
-inline const std::string not_single = "can't open single channel wave file\n";
-inline const std::string cannot_open = "can't open the file to write\n";
-inline const std::string cannot_write = "can't write the file\n";
+// The command's failure lines, as the command defines them.
+inline const std::string usage = message_usage;
+inline const std::string not_normal = message_not_normal;
+inline const std::string not_single = message_not_single;
+inline const std::string cannot_open = message_cannot_open;
+inline const std::string cannot_read = message_cannot_read;
+inline const std::string cannot_write = message_cannot_write;
 
 // A new empty folder for one test, removed with everything in it when the object goes.
 struct scratch {

@@ -199,6 +199,7 @@ struct written_file {
     uint16_t bits;
     uint16_t channels;
     uint32_t sample_rate;
+    uint32_t declared_frames = 1000;  // given to wave_open_write; 1000 are written
 };
 
 const written_file written_files[] = {
@@ -207,6 +208,8 @@ const written_file written_files[] = {
     {"24 bits mono", 24, 1, 44100},
     {"32 bits mono", 32, 1, 48000},
     {"16 bits stereo", 16, 2, 11025},
+    {"fewer frames than declared", 16, 2, 8000, 1500},
+    {"more frames than declared", 8, 1, 8000, 10},
 };
 
 void PrintTo(const written_file& f, std::ostream* os) { *os << f.name; }
@@ -248,7 +251,7 @@ protected:
     {
         const auto& f = GetParam();
         samples = samples_to_write(written_frames * f.channels);
-        ASSERT_EQ(wave_open_write(path.c_str(), {f.sample_rate, f.bits, written_frames, f.channels}), 1);
+        ASSERT_EQ(wave_open_write(path.c_str(), {f.sample_rate, f.bits, f.declared_frames, f.channels}), 1);
         wave_write_samples(samples.data(), int(samples.size()));
         ASSERT_EQ(wave_close_write(), 1);
     }

@@ -1,6 +1,12 @@
 // The byte codecs and the reader.
 #include <romtone/wave.h>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include <gtest/gtest.h>
@@ -19,7 +25,11 @@ struct memory_input {
     {
         in_stream = fmemopen(this->bytes.data(), this->bytes.size(), "rb");
     }
-    ~memory_input() { std::fclose(in_stream); }
+    ~memory_input()
+    {
+        std::fclose(in_stream);
+        in_stream = nullptr;
+    }
     std::string bytes;
 };
 
@@ -62,6 +72,7 @@ TEST(Codecs, WriteLittleEndian)
     write_u32le(36);
     write_tag("fmt ");
     std::fclose(out_stream);
+    out_stream = nullptr;
     EXPECT_EQ(std::string(text, length), std::string("\xFE\xFF\x24\x00\x00\x00" "fmt ", 10));
     free(text);
 }
@@ -285,6 +296,106 @@ TEST(Reader, WideSamplesAreReadWhole)
     EXPECT_EQ(samples[1], -1);
     EXPECT_EQ(samples[2], -32768);
     wave_close_read();
+}
+
+// A reader with nothing open: never opened, refused, or already closed.
+TEST(Reader, CallsWithNothingOpenAreHarmless)
+{
+    const wave_file refused("RIFX");
+    const auto nothing_is_open = [](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(wave_read_sample(), 0);
+        int16_t samples[3] = {7, 7, 7};
+        EXPECT_EQ(wave_read_samples(samples, 3), 0);
+        EXPECT_EQ(samples[0] | samples[1] | samples[2], 0);
+        stereo_sample pair = {7, 7};
+        wave_read_stereo(pair);
+        EXPECT_EQ(pair.left | pair.right, 0);
+        EXPECT_EQ(wave_at_end(), -1);
+        EXPECT_EQ(wave_read_failed(), 0);
+        wave_close_read();
+        wave_close_read();
+    };
+    nothing_is_open("never opened");
+    EXPECT_EQ(wave_open_read(refused.path.c_str()).frame_count, 0u);
+    nothing_is_open("after a refused file");
+    const wave_file good(wave_bytes(with(8, 1, "abc")));
+    ASSERT_EQ(wave_open_read(good.path.c_str()).frame_count, 3u);
+    wave_close_read();
+    nothing_is_open("after the close");
+}
+
+int open_descriptors()
+{
+    int count = 0;
+    DIR* fds = opendir("/proc/self/fd");
+    while (readdir(fds) != nullptr) ++count;
+    closedir(fds);
+    return count;
+}
+
+TEST(Reader, OpeningAgainClosesTheFileStillOpen)
+{
+    const wave_file first(wave_bytes(with(8, 1, "ab")));
+    const wave_file second(wave_bytes(with(8, 1, "xyz")));
+    const int before = open_descriptors();
+    for (int i = 0; i < 20000; ++i) ASSERT_EQ(wave_open_read(first.path.c_str()).frame_count, 2u) << "open " << i;
+    EXPECT_EQ(open_descriptors(), before + 1);
+    ASSERT_EQ(wave_open_read(second.path.c_str()).frame_count, 3u);
+    EXPECT_EQ(wave_read_sample(), static_cast<int16_t>(('x' ^ 0x80) << 8));
+    wave_close_read();
+    EXPECT_EQ(open_descriptors(), before);
+}
+
+// A read that fails is told apart from the end of the file. The failure is made by
+// putting a folder behind the open stream, so the next read gets EISDIR.
+TEST(Reader, AReadErrorIsReportedAndItsSamplesAreSilent)
+{
+    const wave_file file(wave_bytes(with(8, 1, std::string(100000, 'a'))));
+    ASSERT_EQ(wave_open_read(file.path.c_str()).frame_count, 100000u);
+    EXPECT_EQ(wave_read_failed(), 0);
+    const int folder = open(file.dir.dir.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    ASSERT_EQ(dup2(folder, fileno(in_stream)), fileno(in_stream));
+    close(folder);
+    std::vector<int16_t> samples(100000, 7);
+    EXPECT_LT(wave_read_samples(samples.data(), 100000), 100000);
+    EXPECT_EQ(samples.back(), 0);
+    EXPECT_EQ(wave_read_failed(), 1);
+    EXPECT_EQ(wave_at_end(), 0);  // not the end of the file
+    wave_close_read();
+    EXPECT_EQ(wave_read_failed(), 0);
+}
+
+// A chunk is passed over by seeking where the input can seek, and by reading where
+// it cannot; either way the samples start right after it.
+TEST(Reader, ChunksArePassedOverInFilesAndPipes)
+{
+    wave_layout layout = with(8, 1, "\x01\x02");
+    layout.before_data = support::chunk("fact", std::string(200001, 'f'));
+    layout.format_extra = std::string(70000, 'e');
+    const std::string bytes = wave_bytes(layout);
+    const wave_file file(bytes);
+    ASSERT_EQ(wave_open_read(file.path.c_str()).frame_count, 2u);
+    EXPECT_EQ(wave_read_sample(), static_cast<int16_t>(0x81 << 8));
+    wave_close_read();
+
+    const std::string fifo = file.dir.path("pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // The pipe is opened for writing once the reader has opened it, and fed from here.
+    const pid_t writer = fork();
+    if (writer == 0) {
+        std::FILE* feed = std::fopen(fifo.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), feed);
+        std::fclose(feed);
+        _exit(0);
+    }
+    ASSERT_EQ(wave_open_read(fifo.c_str()).frame_count, 2u);
+    EXPECT_EQ(wave_read_sample(), static_cast<int16_t>(0x81 << 8));
+    EXPECT_EQ(wave_read_sample(), static_cast<int16_t>(0x82 << 8));
+    wave_close_read();
+    int status = 0;
+    waitpid(writer, &status, 0);
 }
 
 }  // namespace

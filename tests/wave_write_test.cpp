@@ -1,7 +1,9 @@
 // The writer: header bytes, sample bytes, the round trip through the reader, failures.
 #include <romtone/wave.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,10 +26,12 @@ std::string header(uint32_t riff, uint16_t channels, uint32_t rate, uint32_t byt
            le16(block) + le16(bits) + "data" + le32(data);
 }
 
-std::string written(const wave_info& info, const std::vector<int16_t>& samples = {})
+// The file written for info: the samples given, or else as many silent ones as it declares.
+std::string written(const wave_info& info, std::vector<int16_t> samples = {})
 {
     support::scratch dir;
     const std::string path = dir.path("out.wav");
+    if (samples.empty()) samples.assign(size_t{info.frame_count} * info.channels, 0);
     EXPECT_EQ(wave_open_write(path.c_str(), info), 1);
     wave_write_samples(samples.data(), static_cast<int>(samples.size()));
     EXPECT_EQ(wave_close_write(), 1);
@@ -40,7 +44,7 @@ TEST(Writer, TheEightBitHeaderByteForByte)
                                "\x10\x00\x00\x00\x01\x00\x01\x00\x40\x1F\x00\x00\x40\x1F\x00\x00"
                                "\x01\x00\x08\x00\x64\x61\x74\x61\x64\x00\x00\x00",
                                44);
-    EXPECT_EQ(written({8000, 8, 100, 1}), expected);
+    EXPECT_EQ(written({8000, 8, 100, 1}).substr(0, 44), expected);
 }
 
 TEST(Writer, HeaderFieldsFollowTheSampleWidth)
@@ -55,7 +59,7 @@ TEST(Writer, HeaderFieldsFollowTheSampleWidth)
         {{48000, 24, 2, 2}, header(48, 2, 48000, 288000, 6, 24, 12)},
         {{8000, 20, 1, 1}, header(39, 1, 8000, 24000, 3, 20, 3)},
     };
-    for (const auto& c : cases) EXPECT_EQ(written(c.info), c.header) << c.info.bits_per_sample;
+    for (const auto& c : cases) EXPECT_EQ(written(c.info).substr(0, 44), c.header) << c.info.bits_per_sample;
 }
 
 TEST(Writer, SamplesTakeTheFileWidth)
@@ -160,6 +164,113 @@ TEST(Writer, ClosingReportsSamplesThatDidNotFit)
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "wave_close_write did not report the failed writes";
+}
+
+TEST(Writer, CallsWithNothingOpenAreHarmless)
+{
+    const int16_t samples[2] = {1, 2};
+    const stereo_sample pair = {1, 2};
+    for (const char* when : {"never opened", "after the close"}) {
+        SCOPED_TRACE(when);
+        wave_write_sample(1);
+        wave_write_samples(samples, 2);
+        wave_write_stereo(pair);
+        wave_write_stereo_samples(&pair, 1);
+        EXPECT_EQ(wave_close_write(), 0);
+        support::scratch dir;
+        ASSERT_EQ(wave_open_write(dir.path("out.wav").c_str(), {8000, 8, 0, 1}), 1);
+        ASSERT_EQ(wave_close_write(), 1);
+    }
+}
+
+// Opening a second file finishes the first: its buffered samples reach it.
+TEST(Writer, OpeningAgainFinishesTheFileStillOpen)
+{
+    support::scratch dir;
+    const std::string first = dir.path("first.wav"), second = dir.path("second.wav");
+    ASSERT_EQ(wave_open_write(first.c_str(), {8000, 16, 2, 1}), 1);
+    wave_write_sample(0x0102);
+    wave_write_sample(0x0304);
+    ASSERT_EQ(wave_open_write(second.c_str(), {8000, 8, 1, 1}), 1);
+    wave_write_sample(0);
+    ASSERT_EQ(wave_close_write(), 1);
+    EXPECT_EQ(read_file(first), header(40, 1, 8000, 16000, 2, 16, 4) + le16(0x0102) + le16(0x0304));
+    EXPECT_EQ(read_file(second), header(37, 1, 8000, 8000, 1, 8, 1) + "\x80");
+}
+
+// The header gives the size of what was written, whatever was declared.
+TEST(Writer, TheHeaderCountsTheFramesReallyWritten)
+{
+    const struct {
+        const char* name;
+        wave_info info;
+        size_t samples;
+        std::string header;
+    } cases[] = {
+        {"fewer", {8000, 16, 10, 1}, 4, header(44, 1, 8000, 16000, 2, 16, 8)},
+        {"more", {8000, 8, 3, 2}, 10, header(46, 2, 8000, 16000, 2, 8, 10)},
+        {"none", {8000, 8, 5, 1}, 0, header(36, 1, 8000, 8000, 1, 8, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::scratch dir;
+        const std::string path = dir.path("out.wav");
+        ASSERT_EQ(wave_open_write(path.c_str(), c.info), 1);
+        const std::vector<int16_t> samples(c.samples, 0x4000);
+        wave_write_samples(samples.data(), static_cast<int>(samples.size()));
+        EXPECT_EQ(wave_close_write(), 1);
+        const std::string bytes = read_file(path);
+        EXPECT_EQ(bytes.substr(0, 44), c.header);
+        EXPECT_EQ(bytes.size(), 44 + c.samples * (c.info.bits_per_sample / 8));
+        const wave_info back = wave_open_read(path.c_str());
+        EXPECT_EQ(back.frame_count, c.samples / c.info.channels);
+        wave_close_read();
+    }
+}
+
+// Where the stream cannot seek back to the header, a count that differs is a failure.
+TEST(Writer, APipeCannotBeGivenTheRightSizesLater)
+{
+    support::scratch dir;
+    const std::string fifo = dir.path("pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int drain = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(drain, 0);
+    for (const uint32_t written : {4u, 3u}) {
+        ASSERT_EQ(wave_open_write(fifo.c_str(), {8000, 8, 4, 1}), 1);
+        const int16_t samples[4] = {};
+        wave_write_samples(samples, static_cast<int>(written));
+        EXPECT_EQ(wave_close_write(), written == 4 ? 1 : 0) << written << " of 4 frames";
+        char bytes[64];
+        EXPECT_EQ(read(drain, bytes, sizeof bytes), 44 + static_cast<ssize_t>(written));
+    }
+    close(drain);
+}
+
+// Sizes that the header's fields cannot hold are refused before anything is created.
+TEST(Writer, AHeaderThatCannotHoldTheSizesIsRefused)
+{
+    const struct {
+        wave_info info;
+        int opens;
+    } cases[] = {
+        {{8000, 16, 1, 32767}, 1},            // 65534 bytes a frame
+        {{8000, 16, 1, 32768}, 0},            // 65536
+        {{8000, 65535, 1, 8}, 0},             // 8192 bytes a sample
+        {{8000, 8, UINT32_MAX - 36, 1}, 1},   // riff_size just fits
+        {{8000, 8, UINT32_MAX - 35, 1}, 0},
+        {{8000, 16, 0x80000000u, 1}, 0},      // data_size would wrap to 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.info.bits_per_sample << " bits, " << c.info.channels << " channels, "
+                                        << c.info.frame_count << " frames");
+        support::scratch dir;
+        EXPECT_EQ(wave_open_write(dir.path("out.wav").c_str(), c.info), c.opens);
+        if (c.opens == 0) {
+            EXPECT_TRUE(dir.entries().empty());
+        }
+        wave_close_write();
+    }
 }
 
 }  // namespace

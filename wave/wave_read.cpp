@@ -10,6 +10,7 @@ namespace {
 const char fact_tag[4] = {'f', 'a', 'c', 't'};
 char tag_buffer[4];
 // Room for a block of samples of any width; the widest sample still fits twice.
+// Skipped bytes that cannot be seeked over are read into it too.
 unsigned char sample_block[1 << 16];
 static_assert(sizeof sample_block >= 2 * max_sample_bytes);
 
@@ -22,11 +23,24 @@ bool next_tag_is(const char* tag)
     return !header_cut() && !tag_differs(tag_buffer, tag);
 }
 
-// Drops bytes one at a time; stops early at the end of the file, so a huge
-// declared size on a short file costs no more than the file.
+// Passes over bytes that mean nothing here: by seeking where the input can seek,
+// so a chunk of gigabytes costs nothing, and by reading blocks where it cannot (a
+// pipe), stopping at the end of the file. A seek past the end leaves the next read
+// to meet the end, which ends the header walk as a short read would.
 void skip(uint32_t count)
 {
-    while (count-- > 0 && std::fread(tag_buffer, 1, 1, in_stream) == 1) {
+    // Steps that fit a long wherever long has 32 bits.
+    constexpr uint32_t seek_step = 1u << 30;
+    while (count > 0) {
+        const uint32_t step = count < seek_step ? count : seek_step;
+        if (std::fseek(in_stream, static_cast<long>(step), SEEK_CUR) != 0) break;
+        count -= step;
+    }
+    while (count > 0) {
+        const size_t wanted = count < sizeof sample_block ? count : sizeof sample_block;
+        const size_t got = std::fread(sample_block, 1, wanted, in_stream);
+        if (got < wanted) return;
+        count -= static_cast<uint32_t>(got);
     }
 }
 
@@ -64,6 +78,8 @@ wave_info wave_parse_header()
 
 wave_info wave_open_read(const char* path)
 {
+    // One file at a time: a file still open is closed, not leaked.
+    wave_close_read();
     in_stream = std::fopen(path, "rb");
     if (in_stream == nullptr) return {0, 0, 0, 0};
     const wave_info info = wave_parse_header();
@@ -86,7 +102,7 @@ int wave_read_samples(int16_t* samples, int count)
     const unsigned width = sample_bytes(bits);
     const int per_block = static_cast<int>(sizeof sample_block / width);
     int whole = 0;
-    while (whole < count) {
+    while (in_stream != nullptr && whole < count) {
         const int wanted = count - whole < per_block ? count - whole : per_block;
         // fread counts whole items, so a sample cut by the end of the file is not counted.
         const int got = static_cast<int>(std::fread(sample_block, width, static_cast<size_t>(wanted), in_stream));
@@ -116,10 +132,13 @@ void wave_read_stereo_samples(stereo_sample* samples, int count)
     for (int i = 0; i < count; ++i) wave_read_stereo(samples[i]);
 }
 
-int wave_at_end() { return std::feof(in_stream) ? -1 : 0; }
+int wave_at_end() { return in_stream == nullptr || std::feof(in_stream) ? -1 : 0; }
+
+int wave_read_failed() { return in_stream != nullptr && std::ferror(in_stream) ? 1 : 0; }
 
 void wave_close_read()
 {
+    if (in_stream == nullptr) return;
     std::fclose(in_stream);
     in_stream = nullptr;
 }

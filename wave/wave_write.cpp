@@ -8,9 +8,16 @@ FILE* out_stream = nullptr;
 namespace {
 
 unsigned char sample_block[2 * max_sample_bytes];
+// Bytes of samples written since the header, which wave_close_write compares with
+// what the header declares.
+uint64_t written_bytes = 0;
+constexpr uint32_t riff_header_rest = 36;  // riff_size counts this much besides the data
+constexpr long riff_size_offset = 4;
+constexpr long data_size_offset = 40;
 
 // Each sample takes the width the reader reads it in, so block_align and the
 // sizes derived from it describe the bytes that are really written.
+// The caller has checked that block_align and the sizes fit their fields.
 void wave_write_header(const wave_info& info)
 {
     out_header.sample_rate = info.sample_rate;
@@ -18,7 +25,7 @@ void wave_write_header(const wave_info& info)
     out_header.channels = info.channels;
     out_header.block_align = static_cast<uint16_t>(sample_bytes(info.bits_per_sample) * info.channels);
     out_header.data_size = out_header.block_align * info.frame_count;
-    out_header.riff_size = out_header.data_size + 36;
+    out_header.riff_size = out_header.data_size + riff_header_rest;
     out_header.byte_rate = out_header.block_align * info.sample_rate;
 
     write_tag(out_header.riff_tag);
@@ -36,12 +43,39 @@ void wave_write_header(const wave_info& info)
     write_u32le(out_header.data_size);
 }
 
+// A header that could not say what the file holds: a frame wider than block_align's
+// 16 bits, or more data than the 32-bit sizes can count.
+bool header_fits(const wave_info& info)
+{
+    const uint64_t block_align = uint64_t{sample_bytes(info.bits_per_sample)} * info.channels;
+    return block_align <= UINT16_MAX && block_align * info.frame_count <= UINT32_MAX - riff_header_rest;
+}
+
+// Puts the sizes of what was really written into the header, where the stream can
+// seek back to them.
+bool fix_sizes()
+{
+    if (written_bytes == out_header.data_size) return true;
+    if (written_bytes > UINT32_MAX - riff_header_rest) return false;
+    out_header.data_size = static_cast<uint32_t>(written_bytes);
+    out_header.riff_size = out_header.data_size + riff_header_rest;
+    if (std::fseek(out_stream, riff_size_offset, SEEK_SET) != 0) return false;
+    write_u32le(out_header.riff_size);
+    if (std::fseek(out_stream, data_size_offset, SEEK_SET) != 0) return false;
+    write_u32le(out_header.data_size);
+    return true;
+}
+
 }  // namespace
 
 int wave_open_write(const char* path, const wave_info& info)
 {
+    // One file at a time: a file still open is finished first, not lost.
+    wave_close_write();
+    if (!header_fits(info)) return 0;
     out_stream = std::fopen(path, "wb");
     if (out_stream == nullptr) return 0;
+    written_bytes = 0;
     wave_write_header(info);
     return 1;
 }
@@ -51,13 +85,14 @@ void wave_write_sample(int16_t sample) { wave_write_samples(&sample, 1); }
 // Samples are encoded a block at a time and written with one call per block.
 void wave_write_samples(const int16_t* samples, int count)
 {
+    if (out_stream == nullptr) return;
     const uint16_t bits = out_header.bits_per_sample;
     const unsigned width = sample_bytes(bits);
     const int per_block = static_cast<int>(sizeof sample_block / width);
     for (int done = 0; done < count;) {
         const int run = count - done < per_block ? count - done : per_block;
         for (int i = 0; i < run; ++i) encode_sample(sample_block + i * width, samples[done + i], bits);
-        std::fwrite(sample_block, width, static_cast<size_t>(run), out_stream);
+        written_bytes += width * std::fwrite(sample_block, width, static_cast<size_t>(run), out_stream);
         done += run;
     }
 }
@@ -74,11 +109,14 @@ void wave_write_stereo_samples(const stereo_sample* samples, int count)
 }
 
 // stdio keeps the error indicator of every failed write, so one look at the end
-// covers the header and all the samples; the close reports the final flush.
+// covers the header, all the samples and the sizes put right; the close reports
+// the final flush.
 int wave_close_write()
 {
+    if (out_stream == nullptr) return 0;
+    const bool sized = fix_sizes();
     const bool written = !std::ferror(out_stream);
     const bool closed = std::fclose(out_stream) == 0;
     out_stream = nullptr;
-    return written && closed ? 1 : 0;
+    return sized && written && closed ? 1 : 0;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The manual page is clean under mandoc -Tlint, and it names every message the
-# command prints (the messages are read from the command's source).
+# command prints (the messages are read from where the command defines them).
 #   man_page.sh SOURCE_DIR
 source "$(dirname "$0")/common.sh"
 source=$1
@@ -12,7 +12,7 @@ lint=$(mandoc -Tlint "$page" 2>&1) || fail "mandoc -Tlint: $lint"
 
 # Without the overstrikes that mark bold and underlined text.
 mandoc -Tascii "$page" | LC_ALL=C sed $'s/.\b//g' >"$scratch/page.txt"
-grep -o 'fail("[^"]*' "$source/converter/convert.cpp" | sed 's/^fail("//; s/\\n$//' >"$scratch/messages"
+sed -n 's/^inline constexpr char message_[a-z_]*\[\] = "\(.*\)\\n";$/\1/p' "$source/converter/messages.h" >"$scratch/messages"
 [[ -s $scratch/messages ]] || fail "the command's messages were not found in its source"
 while IFS= read -r message; do
     grep -qF -- "$message" "$scratch/page.txt" || fail "the manual page does not name '$message'"

@@ -15,6 +15,7 @@
 // Samples cross this interface as signed 16-bit values. An 8-bit sample byte u
 // is (u - 128) * 256; a 16-bit sample is itself; a wider one is its two most
 // significant bytes. The state is module-level: not reentrant, not thread-safe.
+// Calls made with nothing open are harmless: reads give 0, writes write nothing.
 #pragma once
 
 #include <cstdint>
@@ -32,9 +33,10 @@ struct stereo_sample {
     int16_t right;
 };
 
-// Opens and parses a file. Returns frame_count 0 (and leaves nothing open) when the
-// file cannot be opened, is not a PCM wave file, or holds less than one frame.
-// Otherwise the stream stays open at the first sample byte.
+// Opens and parses a file, closing any file the reader still has open. Returns
+// frame_count 0 (and leaves nothing open) when the file cannot be opened, is not a
+// PCM wave file, or holds less than one frame. Otherwise the stream stays open at
+// the first sample byte.
 wave_info wave_open_read(const char* path);
 // The next sample; 0 once the file has ended. The end of the data chunk is not a
 // limit: the caller decides how many samples to read.
@@ -44,17 +46,25 @@ int16_t wave_read_sample();
 int wave_read_samples(int16_t* samples, int count);
 void wave_read_stereo(stereo_sample& sample);
 void wave_read_stereo_samples(stereo_sample* samples, int count);
-// -1 once a read has met the end of the file, else 0.
+// -1 once a read has met the end of the file (or nothing is open), else 0.
 int wave_at_end();
+// 1 if reading the file failed (an I/O error, not its end), else 0. Samples that
+// could not be read are given as 0, like those past the end.
+int wave_read_failed();
+// Closes the input; does nothing when nothing is open.
 void wave_close_read();
 
-// Creates or truncates path and writes the 44-byte header for info.
-// Returns 0, creating nothing, when the file cannot be opened; 1 otherwise.
+// Creates or truncates path and writes the 44-byte header for info, first closing
+// (as wave_close_write does) any file the writer still has open. Returns 0, creating
+// nothing, when the file cannot be opened, when a frame would take more than 65535
+// bytes, or when the data would not fit the header's 32-bit sizes; 1 otherwise.
 int wave_open_write(const char* path, const wave_info& info);
 void wave_write_sample(int16_t sample);
 void wave_write_samples(const int16_t* samples, int count);
 void wave_write_stereo(const stereo_sample& sample);
 void wave_write_stereo_samples(const stereo_sample* samples, int count);
-// Closes the file. Returns 1 when the header, every sample and the close itself
-// succeeded, 0 otherwise.
+// Closes the file, first putting into the header the size of the samples really
+// written if that differs from what wave_open_write declared. Returns 1 when the
+// header, every sample and the close itself succeeded; 0 otherwise, when nothing is
+// open, or when the sizes differ and the file cannot seek back to its header.
 int wave_close_write();

@@ -1,0 +1,131 @@
+// The output file on POSIX systems: mkstemp beside the output, rename over it.
+#include "output_file.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+namespace {
+
+const char temp_pattern[] = ".romtone-XXXXXX";
+const int interrupt_signals[] = {SIGINT, SIGTERM, SIGHUP};
+
+std::string output_path;
+std::string temp_path;
+FILE* temp_stream = nullptr;
+// The temporary file's name while it exists, for the signal handler.
+const char* volatile temp_to_remove = nullptr;
+
+// Removes the temporary file, then ends the process as the signal would have.
+// Only async-signal-safe calls.
+extern "C" void remove_and_reraise(int signal_number)
+{
+    const char* path = temp_to_remove;
+    if (path != nullptr) unlink(path);
+    signal(signal_number, SIG_DFL);
+    raise(signal_number);
+}
+
+// Signals held back while the temporary file comes into being or takes the output's
+// name, so that the handler never misses the file nor removes the output.
+struct signals_held {
+    signals_held()
+    {
+        sigset_t interrupts;
+        sigemptyset(&interrupts);
+        for (int s : interrupt_signals) sigaddset(&interrupts, s);
+        sigprocmask(SIG_BLOCK, &interrupts, &before);
+    }
+    ~signals_held() { sigprocmask(SIG_SETMASK, &before, nullptr); }
+    sigset_t before;
+};
+
+void install_handlers()
+{
+    // A write beyond a file-size limit then fails with EFBIG and is reported,
+    // instead of the signal killing the process with the file half written.
+    signal(SIGXFSZ, SIG_IGN);
+    for (int s : interrupt_signals) {
+        struct sigaction action = {};
+        // A signal that the caller ignores (nohup) stays ignored.
+        if (sigaction(s, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) continue;
+        action.sa_handler = remove_and_reraise;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;
+        sigaction(s, &action, nullptr);
+    }
+}
+
+// The permission bits that creating or truncating the output in place would give it.
+// Set-id and sticky bits are never carried over: a file planted with them must not
+// come back owned by whoever ran romtone.
+mode_t output_mode(const struct stat* existing)
+{
+    if (existing != nullptr) return existing->st_mode & 0777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+int create_temp(const struct stat* existing)
+{
+    const size_t slash = output_path.rfind('/');
+    temp_path = (slash == std::string::npos ? std::string() : output_path.substr(0, slash + 1)) + temp_pattern;
+    const signals_held held;
+    const int fd = mkstemp(temp_path.data());
+    if (fd < 0) return -1;
+    temp_to_remove = temp_path.c_str();
+    // The replaced output keeps its owner and group where the system allows it (root);
+    // elsewhere it belongs to the runner.
+    if (existing != nullptr) [[maybe_unused]] const int owned = fchown(fd, existing->st_uid, existing->st_gid);
+    return fd;
+}
+
+void remove_temp()
+{
+    const signals_held held;
+    unlink(temp_path.c_str());
+    temp_to_remove = nullptr;
+}
+
+}  // namespace
+
+FILE* output_open(const char* output_name)
+{
+    output_path = output_name;
+    struct stat existing;
+    const bool exists = stat(output_name, &existing) == 0;
+    // A name the system refuses (too long, a file where a folder should be) is refused here.
+    if (!exists && errno != ENOENT) return nullptr;
+    if (exists && (S_ISDIR(existing.st_mode) || access(output_name, W_OK) != 0)) return nullptr;
+    install_handlers();
+    const int fd = create_temp(exists ? &existing : nullptr);
+    if (fd < 0) return nullptr;
+    if (fchmod(fd, output_mode(exists ? &existing : nullptr)) != 0 || (temp_stream = fdopen(fd, "w")) == nullptr) {
+        close(fd);
+        remove_temp();
+        return nullptr;
+    }
+    // The text comes in large blocks, so stdio's buffer would only copy it once more.
+    setvbuf(temp_stream, nullptr, _IONBF, 0);
+    return temp_stream;
+}
+
+bool output_close(bool complete)
+{
+    const bool closed = std::fclose(temp_stream) == 0;
+    temp_stream = nullptr;
+    if (complete && closed) {
+        const signals_held held;
+        if (std::rename(temp_path.c_str(), output_path.c_str()) == 0) {
+            temp_to_remove = nullptr;
+            return true;
+        }
+    }
+    remove_temp();
+    return false;
+}
