@@ -2,6 +2,8 @@
 # Builds the libFuzzer targets with clang and runs each for a bounded time on a copy
 # of the seed corpus. Fails on any crash, sanitizer report, leak, out-of-memory or
 # input that takes over a second; the input that did it is kept in the build folder.
+# Once fixed, such an input goes into fuzz/findings/, which the sanitizer build's
+# tests replay through both targets.
 #
 #   fuzz/run.sh                      # each target for 60 seconds
 #   FUZZ_SECONDS=600 fuzz/run.sh     # longer
@@ -36,7 +38,7 @@ for target in "${targets[@]}"; do
     # The fuzzer adds what it finds to its corpus folder: a copy keeps fuzz/corpus as it is.
     corpus="$probe/$target"
     mkdir "$corpus"
-    cp fuzz/corpus/* "$corpus/"
+    cp fuzz/corpus/* fuzz/findings/* "$corpus/"
     echo "fuzz: $target for ${seconds}s"
     status=0
     "$build/$target" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=512 -detect_leaks=1 \

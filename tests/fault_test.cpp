@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <sstream>
 #include <thread>
 
@@ -147,9 +148,13 @@ TEST(Fault, AReadErrorIsAFailureThatKeepsTheOldOutput)
     const std::string old_text = "an older conversion\n";
     support::write_file(input + ".txt", old_text);
 
+    // LeakSanitizer cannot run under ptrace, so a sanitizer build runs without it here.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    const std::string no_leak_check = "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0";
     // Which of the process's read calls read the input, counted from 1.
     const std::string trace = dir.path("trace");
-    ASSERT_EQ(run("/usr/bin/env", {"strace", "-o", trace, "-e", "trace=openat,read", romtone, input}).status, 0);
+    ASSERT_EQ(run("/usr/bin/env", {no_leak_check, "strace", "-o", trace, "-e", "trace=openat,read", romtone, input}).status,
+              0);
     std::vector<int> input_reads;
     std::string input_fd;
     int reads = 0;
@@ -166,7 +171,7 @@ TEST(Fault, AReadErrorIsAFailureThatKeepsTheOldOutput)
 
     for (const int failing : {input_reads[1], input_reads[input_reads.size() - 2]}) {
         SCOPED_TRACE("read " + std::to_string(failing));
-        const auto result = run("/usr/bin/env", {"strace", "-o", "/dev/null", "-e", "trace=read", "-e",
+        const auto result = run("/usr/bin/env", {no_leak_check, "strace", "-o", "/dev/null", "-e", "trace=read", "-e",
                                                  "inject=read:error=EIO:when=" + std::to_string(failing), romtone,
                                                  input});
         EXPECT_EQ(result.out, support::cannot_read);
