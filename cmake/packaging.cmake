@@ -16,7 +16,10 @@ install(FILES ${PROJECT_BINARY_DIR}/romtoneConfig.cmake ${PROJECT_BINARY_DIR}/ro
               cmake/romtone_add_sounds.cmake
         DESTINATION ${romtone_config_dir})
 
-# Package: cpack -G DEB.
+# Package: cpack -G DEB, for romtone's own build only.
+if(NOT PROJECT_IS_TOP_LEVEL)
+  return()
+endif()
 set(CPACK_PACKAGE_NAME romtone)
 set(CPACK_PACKAGE_VENDOR "romtone")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "convert a mono PCM wave file into C array text for ROM")

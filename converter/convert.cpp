@@ -1,7 +1,7 @@
 #include "convert.h"
 
 #include <cstdio>
-#include <string>
+#include <cstring>
 
 #include <romtone/wave.h>
 
@@ -15,6 +15,8 @@ const char output_suffix[] = ".txt";
 constexpr int block_samples = 1 << 15;
 
 int16_t sample_block[block_samples];
+// Room for the longest path a system opens (Linux's PATH_MAX) and the suffix.
+char output_name[4096 + sizeof output_suffix];
 
 int fail(const char* message)
 {
@@ -49,8 +51,11 @@ int romtone_main(int argc, char** argv)
     int got = next_block(remaining);
     if (wave_read_failed()) return fail_reading(message_cannot_read);
     if (got == 0) return fail_reading(message_not_normal);
-    const std::string output_name = std::string(argv[1]) + output_suffix;
-    FILE* const out = output_open(output_name.c_str());
+    const size_t path_length = std::strlen(argv[1]);
+    if (path_length + sizeof output_suffix > sizeof output_name) return fail_reading(message_cannot_open);
+    std::memcpy(output_name, argv[1], path_length);
+    std::memcpy(output_name + path_length, output_suffix, sizeof output_suffix);
+    FILE* const out = output_open(output_name);
     if (out == nullptr) return fail_reading(message_cannot_open);
 
     c_array_begin(out);

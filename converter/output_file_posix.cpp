@@ -7,15 +7,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <string>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
 const char temp_pattern[] = ".romtone-XXXXXX";
 const int interrupt_signals[] = {SIGINT, SIGTERM, SIGHUP};
 
-std::string output_path;
-std::string temp_path;
+const char* output_path = nullptr;
+// The output's folder, as the output's name gives it, and the pattern.
+char temp_path[4096 + sizeof temp_pattern];
 FILE* temp_stream = nullptr;
 // The temporary file's name while it exists, for the signal handler.
 const char* volatile temp_to_remove = nullptr;
@@ -73,12 +75,15 @@ mode_t output_mode(const struct stat* existing)
 
 int create_temp(const struct stat* existing)
 {
-    const size_t slash = output_path.rfind('/');
-    temp_path = (slash == std::string::npos ? std::string() : output_path.substr(0, slash + 1)) + temp_pattern;
+    const char* slash = std::strrchr(output_path, '/');
+    const size_t folder_length = slash == nullptr ? 0 : static_cast<size_t>(slash - output_path) + 1;
+    if (folder_length + sizeof temp_pattern > sizeof temp_path) return -1;
+    std::memcpy(temp_path, output_path, folder_length);
+    std::memcpy(temp_path + folder_length, temp_pattern, sizeof temp_pattern);
     const signals_held held;
-    const int fd = mkstemp(temp_path.data());
+    const int fd = mkstemp(temp_path);
     if (fd < 0) return -1;
-    temp_to_remove = temp_path.c_str();
+    temp_to_remove = temp_path;
     // The replaced output keeps its owner and group where the system allows it (root);
     // elsewhere it belongs to the runner.
     if (existing != nullptr) [[maybe_unused]] const int owned = fchown(fd, existing->st_uid, existing->st_gid);
@@ -88,7 +93,7 @@ int create_temp(const struct stat* existing)
 void remove_temp()
 {
     const signals_held held;
-    unlink(temp_path.c_str());
+    unlink(temp_path);
     temp_to_remove = nullptr;
 }
 
@@ -121,7 +126,7 @@ bool output_close(bool complete)
     temp_stream = nullptr;
     if (complete && closed) {
         const signals_held held;
-        if (std::rename(temp_path.c_str(), output_path.c_str()) == 0) {
+        if (std::rename(temp_path, output_path) == 0) {
             temp_to_remove = nullptr;
             return true;
         }

@@ -49,9 +49,9 @@ for generator in "${generators[@]}"; do
         fi
         grep -qF "$message" "$scratch/failed.log" \
             || { cat "$scratch/failed.log" >&2; fail "$generator: a $kind sound fails without '$message'"; }
-    done <<'CASES'
-stereo|can't open single channel wave file
-text|can't open normal wave file
+    done <<CASES
+stereo|$(command_message not_single)
+text|$(command_message not_normal)
 CASES
 
     # A good sound again: the build succeeds again.

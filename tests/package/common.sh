@@ -9,6 +9,12 @@ trap 'rm -rf "$scratch"' EXIT
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 wave_util() { python3 "$here/wave_util.py" "$@"; }
 
+# The command's failure lines as the command defines them, without their line end:
+# the one named message_NAME, or with no NAME all of them.
+command_message() {
+    sed -n "s/^inline constexpr char message_${1:-[a-z_]*}\[\] = \"\(.*\)\\\\n\";\$/\1/p" "$here/../../converter/messages.h"
+}
+
 need() {
     for tool in "$@"; do
         if ! command -v "$tool" >/dev/null; then

@@ -12,7 +12,7 @@ lint=$(mandoc -Tlint "$page" 2>&1) || fail "mandoc -Tlint: $lint"
 
 # Without the overstrikes that mark bold and underlined text.
 mandoc -Tascii "$page" | LC_ALL=C sed $'s/.\b//g' >"$scratch/page.txt"
-sed -n 's/^inline constexpr char message_[a-z_]*\[\] = "\(.*\)\\n";$/\1/p' "$source/converter/messages.h" >"$scratch/messages"
+command_message >"$scratch/messages"
 [[ -s $scratch/messages ]] || fail "the command's messages were not found in its source"
 while IFS= read -r message; do
     grep -qF -- "$message" "$scratch/page.txt" || fail "the manual page does not name '$message'"
