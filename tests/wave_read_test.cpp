@@ -1,13 +1,13 @@
-// The byte codecs and the reader.
+// The reader: the header walk, the samples, and its callers' mistakes.
 #include <romtone/wave.h>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -19,103 +19,6 @@ using support::wave_layout;
 
 namespace {
 
-// Points in_stream at bytes in memory for the codec tests.
-struct memory_input {
-    explicit memory_input(const std::string& bytes) : bytes(bytes)
-    {
-        in_stream = fmemopen(this->bytes.data(), this->bytes.size(), "rb");
-    }
-    ~memory_input()
-    {
-        std::fclose(in_stream);
-        in_stream = nullptr;
-    }
-    std::string bytes;
-};
-
-TEST(Codecs, ReadLittleEndianWhateverTheHost)
-{
-    memory_input input("\x34\x12\x78\x56\x34\x12");
-    EXPECT_EQ(read_u16le(), 0x1234);
-    EXPECT_EQ(read_u32le(), 0x12345678u);
-}
-
-TEST(Codecs, BytesMissingAtTheEndCountAsZero)
-{
-    memory_input input("\xAB\xCD\xEF");
-    EXPECT_EQ(read_u32le(), 0xEFCDABu);
-    EXPECT_EQ(read_u16le(), 0);
-}
-
-TEST(Codecs, AShortTagReadKeepsTheUnreadBytes)
-{
-    memory_input input("da");
-    char tag[4] = {'x', 'y', 'z', 'w'};
-    read_tag(tag);
-    EXPECT_EQ(std::string(tag, 4), "dazw");
-}
-
-TEST(Codecs, TagsCompareExactly)
-{
-    EXPECT_EQ(tag_differs("data", "data"), 0);
-    EXPECT_EQ(tag_differs("data", "DATA"), 1);
-    EXPECT_EQ(tag_differs("fmt ", "fmt\0"), 1);
-    EXPECT_EQ(tag_differs("RIFF", "RIFX"), 1);
-}
-
-TEST(Codecs, WriteLittleEndian)
-{
-    char* text = nullptr;
-    size_t length = 0;
-    out_stream = open_memstream(&text, &length);
-    write_u16le(static_cast<uint16_t>(-2));
-    write_u32le(36);
-    write_tag("fmt ");
-    std::fclose(out_stream);
-    out_stream = nullptr;
-    EXPECT_EQ(std::string(text, length), std::string("\xFE\xFF\x24\x00\x00\x00" "fmt ", 10));
-    free(text);
-}
-
-TEST(SampleMapping, EightBitBytesGoToSixteenBitsAndBack)
-{
-    const struct {
-        unsigned char byte;
-        int16_t sample;
-    } cases[] = {{0x80, 0}, {0x00, -32768}, {0xFF, 32512}, {0x7F, -256}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(decode_sample(&c.byte, 8), c.sample);
-        unsigned char back = 0;
-        encode_sample(&back, c.sample, 8);
-        EXPECT_EQ(back, c.byte);
-    }
-}
-
-TEST(SampleMapping, SixteenBitsToEightTruncate)
-{
-    const struct {
-        int16_t sample;
-        unsigned char byte;
-    } cases[] = {{-32768, 0x00}, {-1, 0x7F}, {0, 0x80}, {255, 0x80}, {256, 0x81}, {32767, 0xFF}};
-    for (const auto& c : cases) {
-        unsigned char byte = 0;
-        encode_sample(&byte, c.sample, 8);
-        EXPECT_EQ(byte, c.byte) << c.sample;
-    }
-}
-
-TEST(SampleMapping, WideSamplesKeepTheirTwoTopBytes)
-{
-    const unsigned char bytes24[] = {0x56, 0x34, 0x12};
-    const unsigned char bytes32[] = {0x00, 0x56, 0x34, 0x82};
-    const unsigned char bytes12[] = {0xF0, 0x7F};
-    EXPECT_EQ(decode_sample(bytes24, 24), 0x1234);
-    EXPECT_EQ(decode_sample(bytes32, 32), static_cast<int16_t>(0x8234));
-    EXPECT_EQ(decode_sample(bytes12, 12), 0x7FF0);
-    EXPECT_EQ(sample_bytes(20), 3u);
-}
-
-// A wave file on disk for the reader tests.
 struct wave_file {
     explicit wave_file(const std::string& bytes)
     {
@@ -382,20 +285,19 @@ TEST(Reader, ChunksArePassedOverInFilesAndPipes)
 
     const std::string fifo = file.dir.path("pipe");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    // The pipe is opened for writing once the reader has opened it, and fed from here.
-    const pid_t writer = fork();
-    if (writer == 0) {
+    // Another thread feeds the pipe; opening it waits for the reader to open it too.
+    std::thread writer([&] {
         std::FILE* feed = std::fopen(fifo.c_str(), "wb");
         std::fwrite(bytes.data(), 1, bytes.size(), feed);
         std::fclose(feed);
-        _exit(0);
-    }
-    ASSERT_EQ(wave_open_read(fifo.c_str()).frame_count, 2u);
-    EXPECT_EQ(wave_read_sample(), static_cast<int16_t>(0x81 << 8));
-    EXPECT_EQ(wave_read_sample(), static_cast<int16_t>(0x82 << 8));
+    });
+    const wave_info info = wave_open_read(fifo.c_str());
+    const int16_t first = wave_read_sample(), second = wave_read_sample();
     wave_close_read();
-    int status = 0;
-    waitpid(writer, &status, 0);
+    writer.join();
+    EXPECT_EQ(info.frame_count, 2u);
+    EXPECT_EQ(first, static_cast<int16_t>(0x81 << 8));
+    EXPECT_EQ(second, static_cast<int16_t>(0x82 << 8));
 }
 
 }  // namespace

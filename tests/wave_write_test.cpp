@@ -5,8 +5,9 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -146,24 +147,22 @@ TEST(Writer, APathThatCannotBeOpenedGivesZeroAndCreatesNothing)
     EXPECT_TRUE(dir.entries().empty());
 }
 
+// Writes past a file-size limit fail; the close says so. In a child process, which
+// exits with what wave_close_write returned.
 TEST(Writer, ClosingReportsSamplesThatDidNotFit)
 {
     support::scratch dir;
     const std::string path = dir.path("out.wav");
-    const pid_t child = fork();
-    if (child == 0) {
+    const auto write_past_a_limit = [&] {
         signal(SIGXFSZ, SIG_IGN);
         const rlimit limit = {1000, 1000};
         setrlimit(RLIMIT_FSIZE, &limit);
-        if (wave_open_write(path.c_str(), {8000, 16, 100000, 1}) != 1) _exit(2);
+        if (wave_open_write(path.c_str(), {8000, 16, 100000, 1}) != 1) std::_Exit(2);
         const std::vector<int16_t> samples(100000, 5);
         wave_write_samples(samples.data(), 100000);
-        _exit(wave_close_write() == 0 ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "wave_close_write did not report the failed writes";
+        std::_Exit(wave_close_write());
+    };
+    EXPECT_EXIT(write_past_a_limit(), testing::ExitedWithCode(0), "") << "wave_close_write did not report the failed writes";
 }
 
 TEST(Writer, CallsWithNothingOpenAreHarmless)
