@@ -33,4 +33,8 @@ if(ROMTONE_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
+# On Windows: cpack -G ZIP, with the manual page as HTML.
+if(WIN32)
+  include(cmake/packaging_windows.cmake)
+endif()
 include(CPack)

@@ -1,8 +1,8 @@
 // The C array text: its bytes for any number of values, however they are handed in.
 #include "c_array.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,13 @@
 
 namespace {
 
-// The text written for samples handed over in pieces of the given sizes, in turn.
+// The text written for samples handed over in pieces of the given sizes, in turn, to
+// a stream in binary mode: the unit's own "\n" line ends.
 std::string text_of(const std::vector<int16_t>& samples, std::vector<int> pieces = {})
 {
-    char* text = nullptr;
-    size_t length = 0;
-    FILE* out = open_memstream(&text, &length);
+    support::scratch dir;
+    const std::string path = dir.path("text");
+    FILE* out = std::fopen(path.c_str(), "wb");
     c_array_begin(out);
     size_t done = 0;
     for (size_t k = 0; done < samples.size(); ++k) {
@@ -26,9 +27,7 @@ std::string text_of(const std::vector<int16_t>& samples, std::vector<int> pieces
     }
     EXPECT_TRUE(c_array_end());
     std::fclose(out);
-    std::string result(text, length);
-    std::free(text);
-    return result;
+    return support::read_file(path);
 }
 
 // Samples whose high bytes give these 8-bit values, with low bytes that must not matter.
@@ -41,7 +40,7 @@ std::vector<int16_t> samples_for(const std::vector<uint8_t>& values)
 
 TEST(CArray, SixteenBitSamplesShowTheirHighByteOffsetBy128)
 {
-    EXPECT_EQ(text_of({-32768, -1, 0, 255, 256, 32767}), support::expected_text({0x00, 0x7f, 0x80, 0x80, 0x81, 0xff}));
+    EXPECT_EQ(text_of({-32768, -1, 0, 255, 256, 32767}), support::expected_text({0x00, 0x7f, 0x80, 0x80, 0x81, 0xff}, "\n"));
 }
 
 // Around each line break, and past the size of the block the text is built in.
@@ -51,7 +50,7 @@ TEST(CArray, AnyCountHandedInAnyPiecesGivesTheSameText)
     for (const size_t count : {1u, 15u, 16u, 17u, 32u, 33u, 200001u}) {
         std::vector<uint8_t> values(count);
         for (size_t i = 0; i < count; ++i) values[i] = uint8_t(i * 7 + 3);
-        const std::string expected = support::expected_text(values);
+        const std::string expected = support::expected_text(values, "\n");
         for (const auto& pieces : piecings) {
             const std::string text = text_of(samples_for(values), pieces);
             EXPECT_TRUE(text == expected) << count << " values in pieces of " << testing::PrintToString(pieces)
@@ -62,7 +61,7 @@ TEST(CArray, AnyCountHandedInAnyPiecesGivesTheSameText)
 
 TEST(CArray, AFailedWriteIsReportedAtTheEnd)
 {
-    FILE* full = std::fopen("/dev/full", "w");
+    FILE* full = support::full_stream();
     ASSERT_NE(full, nullptr);
     c_array_begin(full);
     const std::vector<int16_t> samples(100000, 0);

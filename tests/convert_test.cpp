@@ -14,6 +14,8 @@ using support::wave_layout;
 
 namespace {
 
+// In-process, standard output is captured into a file that is read back in text mode,
+// so the messages are compared as the command defines them, with "\n".
 struct run_case {
     const char* name;
     std::string input;         // the file's bytes; empty: no file
@@ -32,10 +34,10 @@ std::vector<run_case> run_cases()
     stereo.channels = 2;
     return {
         {"converted", wave_bytes(mono), false, 0, ""},
-        {"no such file", "", false, 1, support::not_normal},
-        {"not a wave file", "RIFX", false, 1, support::not_normal},
-        {"two channels", wave_bytes(stereo), false, 1, support::not_single},
-        {"output is a folder", wave_bytes(mono), true, 1, support::cannot_open},
+        {"no such file", "", false, 1, message_not_normal},
+        {"not a wave file", "RIFX", false, 1, message_not_normal},
+        {"two channels", wave_bytes(stereo), false, 1, message_not_single},
+        {"output is a folder", wave_bytes(mono), true, 1, message_cannot_open},
     };
 }
 
@@ -66,7 +68,7 @@ TEST(InProcess, ArgumentCountsOtherThanOneGiveTheUsage)
     for (const int argc : {1, 3}) {
         testing::internal::CaptureStdout();
         EXPECT_EQ(romtone_main(argc, argv), 1);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), support::usage);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), message_usage);
     }
 }
 

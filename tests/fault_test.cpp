@@ -137,6 +137,8 @@ TEST(Fault, AReplacedOutputKeepsItsOwnerAndPermissionsButNeverSetIdBits)
 
 // A read that fails halfway, injected by strace at one of the reads of the input:
 // the first read of samples (before any text), and the last (with the text begun).
+// strace counts only the calls on the input (-P), in every thread (-f), so the same
+// count holds for romtone.exe under wine.
 TEST(Fault, AReadErrorIsAFailureThatKeepsTheOldOutput)
 {
     REQUIRE_TOOL("strace");
@@ -151,29 +153,25 @@ TEST(Fault, AReadErrorIsAFailureThatKeepsTheOldOutput)
     // LeakSanitizer cannot run under ptrace, so a sanitizer build runs without it here.
     const char* asan = std::getenv("ASAN_OPTIONS");
     const std::string no_leak_check = "ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0";
-    // Which of the process's read calls read the input, counted from 1.
+    const auto under_strace = [&](std::vector<std::string> options) {
+        options.insert(options.begin(), {no_leak_check, "strace", "-f", "-e", "trace=read", "-P", input});
+        for (const auto& word : support::romtone_command()) options.push_back(word);
+        options.push_back(input);
+        return run("/usr/bin/env", options);
+    };
+    // How many reads of the input a whole run makes.
     const std::string trace = dir.path("trace");
-    ASSERT_EQ(run("/usr/bin/env", {no_leak_check, "strace", "-o", trace, "-e", "trace=openat,read", romtone, input}).status,
-              0);
-    std::vector<int> input_reads;
-    std::string input_fd;
+    ASSERT_EQ(under_strace({"-o", trace}).status, 0);
     int reads = 0;
     std::istringstream lines(read_file(trace));
-    for (std::string line; std::getline(lines, line);) {
-        if (line.find("openat(") == 0 && line.find(input + "\"") != std::string::npos)
-            input_fd = line.substr(line.rfind("= ") + 2);
-        if (line.find("read(") != 0) continue;
-        ++reads;
-        if (!input_fd.empty() && line.find("read(" + input_fd + ",") == 0) input_reads.push_back(reads);
-    }
-    ASSERT_GE(input_reads.size(), 3u) << read_file(trace);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("read(") != std::string::npos) ++reads;
+    ASSERT_GE(reads, 3) << read_file(trace);
     support::write_file(input + ".txt", old_text);
 
-    for (const int failing : {input_reads[1], input_reads[input_reads.size() - 2]}) {
-        SCOPED_TRACE("read " + std::to_string(failing));
-        const auto result = run("/usr/bin/env", {no_leak_check, "strace", "-o", "/dev/null", "-e", "trace=read", "-e",
-                                                 "inject=read:error=EIO:when=" + std::to_string(failing), romtone,
-                                                 input});
+    for (const int failing : {2, reads - 1}) {
+        SCOPED_TRACE("read " + std::to_string(failing) + " of " + std::to_string(reads));
+        const auto result = under_strace({"-o", "/dev/null", "-e", "inject=read:error=EIO:when=" + std::to_string(failing)});
         EXPECT_EQ(result.out, support::cannot_read);
         EXPECT_EQ(result.status, 1);
         EXPECT_TRUE(read_file(input + ".txt") == old_text) << "the old output was replaced";
@@ -200,7 +198,7 @@ TEST(Fault, AChunkOfGigabytesIsSkippedNotRead)
     ASSERT_EQ(pwrite(fd, rest.data(), rest.size(), off_t(data_at) + fact_size), ssize_t(rest.size()));
     close(fd);
 
-    const auto result = run(romtone, {input});
+    const auto result = support::run_romtone({input});
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(read_file(input + ".txt"), expected_text({0x01, 0x02, 0x03}));
@@ -257,12 +255,12 @@ TEST_P(HugeSize, GivesWhatTheFileHoldsInMemoryThatDoesNotGrow)
     wave_layout plain;
     plain.data = "\x10\x20\x30";
     support::write_file(dir.path("plain.wav"), wave_bytes(plain));
-    const auto baseline = run(romtone, {dir.path("plain.wav")});
+    const auto baseline = support::run_romtone({dir.path("plain.wav")});
     ASSERT_EQ(baseline.status, 0) << baseline.out << baseline.err;
 
     const std::string input = dir.path("huge.wav");
     support::write_file(input, GetParam().file);
-    const auto result = run(romtone, {input});
+    const auto result = support::run_romtone({input});
     EXPECT_EQ(result.err, "");
     if (GetParam().message.empty()) {
         EXPECT_EQ(result.out, "");

@@ -15,7 +15,6 @@ using support::run;
 
 namespace {
 
-const std::string romtone = ROMTONE_BIN;
 
 // Tools are looked up on PATH, as a user would run them.
 support::run_result tool(const std::vector<std::string>& args) { return run("/usr/bin/env", args); }
@@ -112,7 +111,7 @@ TEST_P(MadeByOthers, ConvertsToTheValuesPythonReads)
     const std::vector<uint8_t> values = from_hex(python.out);
     ASSERT_GT(values.size(), 100u);
 
-    const auto result = run(romtone, {dir.path("in.wav")});
+    const auto result = support::run_romtone({dir.path("in.wav")});
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, 0);
@@ -130,7 +129,7 @@ TEST(MadeByOthersRefused, FfmpegWithItsListChunk)
                                     "-ar 8000 -ac 1 -c:a pcm_u8 in.wav");
     ASSERT_EQ(made.status, 0) << made.err;
     ASSERT_NE(read_file(dir.path("in.wav")).find("LIST"), std::string::npos);
-    const auto result = run(romtone, {dir.path("in.wav")});
+    const auto result = support::run_romtone({dir.path("in.wav")});
     EXPECT_EQ(result.out, support::not_normal);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"in.wav"});
@@ -164,7 +163,8 @@ TEST_P(CompiledOutput, HoldsEveryByteValueInOrder)
     support::wave_layout layout;
     layout.data = data;
     support::write_file(dir.path("sound.wav"), support::wave_bytes(layout));
-    ASSERT_EQ(run(romtone, {dir.path("sound.wav")}).status, 0);
+    ASSERT_EQ(support::run_romtone({dir.path("sound.wav")}).status, 0);
+    ASSERT_EQ(read_file(dir.path("sound.wav.txt")), expected_text(std::vector<uint8_t>(data.begin(), data.end())));
 
     support::write_file(dir.path("check.c"),
                         "#include <stdio.h>\n"
@@ -193,6 +193,60 @@ TEST_P(CompiledOutput, HoldsEveryByteValueInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, CompiledOutput, testing::ValuesIn(c_flag_sets), support::case_name());
+
+// The text compiled for a microcontroller and for Windows by their cross compilers:
+// the array's section of the object file holds each value as one byte, in order, and
+// nothing else but the zeros that pad a section of a Windows object to its alignment.
+struct target_compiler {
+    const char* name;
+    const char* compiler;
+    const char* flags;
+    const char* objcopy;
+    const char* section;
+};
+
+const target_compiler target_compilers[] = {
+    {"Cortex-M0", "arm-none-eabi-gcc", "-mcpu=cortex-m0 -mthumb -Os -std=c99 -pedantic-errors -Wall -Wextra -Werror",
+     "arm-none-eabi-objcopy", ".rodata"},
+    {"Windows x86-64", "x86_64-w64-mingw32-gcc", "-Os -std=c99 -pedantic-errors -Wall -Wextra -Werror -funsigned-char",
+     "x86_64-w64-mingw32-objcopy", ".rdata"},
+};
+
+void PrintTo(const target_compiler& c, std::ostream* os) { *os << c.name; }
+
+class CompiledForATarget : public testing::TestWithParam<target_compiler> {};
+
+TEST_P(CompiledForATarget, TheArraySectionHoldsEveryByteValueInOrder)
+{
+    REQUIRE_TOOL(GetParam().compiler);
+    support::scratch dir;
+    std::string data;
+    for (int i = 0; i < 257; ++i) data += char(i < 256 ? i : 0x80);
+    support::wave_layout layout;
+    layout.data = data;
+    support::write_file(dir.path("sound.wav"), support::wave_bytes(layout));
+    ASSERT_EQ(support::run_romtone({dir.path("sound.wav")}).status, 0);
+    ASSERT_EQ(read_file(dir.path("sound.wav.txt")), expected_text(std::vector<uint8_t>(data.begin(), data.end())));
+
+    support::write_file(dir.path("sound.c"), "#include \"sound.wav.txt\"\n");
+    std::vector<std::string> args = {GetParam().compiler};
+    std::istringstream flags(GetParam().flags);
+    for (std::string flag; flags >> flag;) args.push_back(flag);
+    args.insert(args.end(), {"-c", "-o", dir.path("sound.o"), dir.path("sound.c")});
+    const auto compiled = tool(args);
+    ASSERT_EQ(compiled.status, 0) << compiled.out << compiled.err;
+    EXPECT_EQ(compiled.err, "");
+    const auto copied = tool({GetParam().objcopy, "-O", "binary", "--only-section=" + std::string(GetParam().section),
+                              dir.path("sound.o"), dir.path("section.bin")});
+    ASSERT_EQ(copied.status, 0) << copied.err;
+    const std::string section = read_file(dir.path("section.bin"));
+    ASSERT_GE(section.size(), data.size());
+    EXPECT_EQ(hex(section.substr(0, data.size())), hex(data));
+    EXPECT_EQ(section.substr(data.size()), std::string(section.size() - data.size(), '\0'));
+    EXPECT_LT(section.size() - data.size(), 32u);  // x86-64 aligns a large array to 32 bytes
+}
+
+INSTANTIATE_TEST_SUITE_P(Compilers, CompiledForATarget, testing::ValuesIn(target_compilers), support::case_name());
 
 struct written_file {
     const char* name;

@@ -1,5 +1,6 @@
 // The romtone command through the real binary: messages, statuses, the text and its file.
-#include <sys/stat.h>
+#include <cstring>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@ using support::run;
 using support::wave_bytes;
 using support::wave_layout;
 using support::cannot_open;
-using support::cannot_write;
 using support::not_normal;
 using support::not_single;
 using support::usage;
@@ -146,7 +146,7 @@ TEST(Command, WrongArgumentCountsPrintUsage)
 TEST(Command, MissingFileAndDirectoryAreNotNormalWaveFiles)
 {
     support::scratch dir;
-    mkdir(dir.path("folder.wav").c_str(), 0755);
+    std::filesystem::create_directory(dir.path("folder.wav"));
     for (const auto& input : {dir.path("missing.wav"), dir.path("folder.wav")}) {
         const auto result = run(romtone, {input});
         EXPECT_EQ(result.out, not_normal) << input;
@@ -231,53 +231,28 @@ TEST(Command, SeventeenValuesBreakAfterSixteen)
     support::write_file(input, wave_bytes(mono8(std::string(16, '\x0a') + "\xff")));
     ASSERT_EQ(run(romtone, {input}).status, 0);
     const std::string text = read_file(input + ".txt");
-    EXPECT_EQ(text.find('\n'), 70u);  // the comment line is 71 bytes with its line end
-    EXPECT_EQ(text.substr(71),
-              "const char samplewave[]={\n"
-              "\t 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a,\n"
-              "\t 0xff\n"
-              "};\n");
+    // The comment line is 71 bytes with a line end of LF, 72 with CR LF.
+    const size_t comment_line = 70 + std::strlen(support::text_line_end);
+    EXPECT_EQ(text.find(support::text_line_end), 70u);
+    EXPECT_EQ(text.substr(comment_line),
+              support::with_line_end(
+                  "const char samplewave[]={\n"
+                  "\t 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a,\n"
+                  "\t 0xff\n"
+                  "};\n"));
 }
 
-TEST(Command, ReplacesAnExistingOutputKeepingItsMode)
+TEST(Command, ASecondRunReplacesTheFirstAndLeavesNoTemporaryFile)
 {
     support::scratch dir;
     const std::string input = dir.path("s.wav");
     support::write_file(input, wave_bytes(mono8("\x01\x02")));
-    support::write_file(input + ".txt", std::string(5000, 'x'));
-    chmod((input + ".txt").c_str(), 0640);
     ASSERT_EQ(run(romtone, {input}).status, 0);
-    EXPECT_EQ(read_file(input + ".txt"), expected_text({1, 2}));
-    struct stat info;
-    ASSERT_EQ(stat((input + ".txt").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0640u);
-}
-
-TEST(Command, NewOutputGetsTheModeOfAnOrdinaryNewFile)
-{
-    support::scratch dir;
-    const std::string input = dir.path("s.wav");
-    support::write_file(input, wave_bytes(mono8("\x01")));
-    const mode_t mask = umask(022);
-    const auto result = run(romtone, {input});
-    umask(mask);
-    ASSERT_EQ(result.status, 0);
-    struct stat info;
-    ASSERT_EQ(stat((input + ".txt").c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0644u);
-}
-
-TEST(Command, AFailedWriteKeepsTheOldOutputAndLeavesNoTemporaryFile)
-{
-    support::scratch dir;
-    const std::string input = dir.path("s.wav");
-    support::write_file(input, wave_bytes(mono8(std::string(40000, '\x33'))));
-    const std::string old_text = "an older conversion\n";
-    support::write_file(input + ".txt", old_text);
-    const auto result = run(romtone, {input}, 100000);  // room for the input, not for the text
-    EXPECT_EQ(result.out, cannot_write);
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(read_file(input + ".txt"), old_text);
+    support::write_file(input, wave_bytes(mono8("\x03")));
+    const auto second = run(romtone, {input});
+    EXPECT_EQ(second.out, "");
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(read_file(input + ".txt"), expected_text({3}));
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"s.wav", "s.wav.txt"}));
 }
 
@@ -286,34 +261,11 @@ TEST(Command, AnOutputThatCannotBeWrittenIsRefusedBeforeAnyText)
     support::scratch dir;
     const std::string input = dir.path("s.wav");
     support::write_file(input, wave_bytes(mono8("\x01")));
-    mkdir((input + ".txt").c_str(), 0755);
+    std::filesystem::create_directory(input + ".txt");
     const auto result = run(romtone, {input});
     EXPECT_EQ(result.out, cannot_open);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"s.wav", "s.wav.txt"}));
-}
-
-TEST(Command, LongPathsWorkAndNamesTheSystemRefusesAreRefused)
-{
-    support::scratch dir;
-    std::string folder = dir.dir;
-    for (int depth = 0; depth < 3; ++depth) {
-        folder += "/" + std::string(100, 'd');
-        mkdir(folder.c_str(), 0755);
-    }
-    const std::string long_path = folder + "/" + std::string(200, 's') + ".wav";
-    ASSERT_GT(long_path.size(), 260u);
-    support::write_file(long_path, wave_bytes(mono8("\x05")));
-    auto result = run(romtone, {long_path});
-    EXPECT_EQ(result.status, 0) << result.out;
-    EXPECT_EQ(read_file(long_path + ".txt"), expected_text({5}));
-
-    // A name of 252 bytes is a valid input, but with ".txt" it exceeds what a name may be.
-    const std::string longest = dir.path(std::string(248, 'n') + ".wav");
-    support::write_file(longest, wave_bytes(mono8("\x05")));
-    result = run(romtone, {longest});
-    EXPECT_EQ(result.out, cannot_open);
-    EXPECT_EQ(result.status, 1);
 }
 
 }  // namespace

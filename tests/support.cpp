@@ -1,55 +1,61 @@
 #include "support.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace support {
 
-scratch::scratch()
+std::string with_line_end(const std::string& text, const std::string& line_end)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "romtone-test-XXXXXX").string();
-    dir = mkdtemp(pattern.data());
+    std::string result;
+    for (char c : text) {
+        if (c == '\n') {
+            result += line_end;
+        } else {
+            result += c;
+        }
+    }
+    return result;
 }
+
+std::filesystem::path fs_path(const std::string& path) { return std::u8string(path.begin(), path.end()); }
 
 scratch::~scratch()
 {
     std::error_code ignored;
-    std::filesystem::remove_all(dir, ignored);
+    std::filesystem::remove_all(fs_path(dir), ignored);
 }
 
-std::vector<std::string> scratch::entries() const
+std::vector<std::string> scratch::entries() const { return entries_of(dir); }
+
+std::vector<std::string> entries_of(const std::string& folder)
 {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(fs_path(folder))) {
+        const std::u8string name = entry.path().filename().u8string();
+        names.emplace_back(name.begin(), name.end());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }
 
 void write_file(const std::string& path, const std::string& bytes)
 {
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(fs_path(path), std::ios::binary) << bytes;
 }
 
 std::string read_file(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(fs_path(path), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-bool exists(const std::string& path) { return std::filesystem::exists(path); }
+bool exists(const std::string& path) { return std::filesystem::exists(fs_path(path)); }
 
 std::string le16(uint16_t value) { return {char(value & 0xFF), char(value >> 8)}; }
 
@@ -76,59 +82,19 @@ std::string wave_bytes(const wave_layout& layout)
     return "RIFF" + le32(static_cast<uint32_t>(body.size())) + body;
 }
 
-namespace {
-
-std::string drain(int fd)
+std::vector<std::string> romtone_command()
 {
-    std::string text;
-    char buffer[4096];
-    ssize_t got;
-    while ((got = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, size_t(got));
-    close(fd);
-    return text;
+    const std::string emulator = ROMTONE_UNDER_TEST_EMULATOR;
+    if (emulator.empty()) return {ROMTONE_UNDER_TEST};
+    return {emulator, ROMTONE_UNDER_TEST};
 }
 
-}  // namespace
-
-run_result run(const std::string& program, const std::vector<std::string>& args, long file_size_limit)
+run_result run_romtone(const std::vector<std::string>& args)
 {
-    std::fflush(nullptr);
-    int out_pipe[2], err_pipe[2];
-    if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return {-1, "", "pipe failed"};
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(out_pipe[1], 1);
-        dup2(err_pipe[1], 2);
-        close(out_pipe[0]);
-        close(err_pipe[0]);
-        const int null_in = open("/dev/null", O_RDONLY);
-        dup2(null_in, 0);
-        if (file_size_limit >= 0) {
-            signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit = {rlim_t(file_size_limit), rlim_t(file_size_limit)};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        std::vector<char*> argv = {const_cast<char*>(program.c_str())};
-        for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
-        _exit(127);
-    }
-    close(out_pipe[1]);
-    close(err_pipe[1]);
-    // Standard error is small in every test; read standard output first.
-    run_result result{-1, drain(out_pipe[0]), drain(err_pipe[0])};
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    result.peak_rss_kb = usage.ru_maxrss;
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    return result;
+    std::vector<std::string> command = romtone_command();
+    command.insert(command.end(), args.begin(), args.end());
+    return run(command[0], {command.begin() + 1, command.end()});
 }
-
-run_result shell(const std::string& command) { return run("/bin/sh", {"-c", command}); }
-
-bool have_tool(const std::string& name) { return shell("command -v " + name + " >/dev/null").status == 0; }
 
 std::string test_name(const std::string& name)
 {
@@ -137,7 +103,7 @@ std::string test_name(const std::string& name)
     return identifier;
 }
 
-std::string expected_text(const std::vector<uint8_t>& values)
+std::string expected_text(const std::vector<uint8_t>& values, const std::string& line_end)
 {
     std::string text = "/*\x89\xb9\x8b\xbf\x90\x4d\x8d\x86\x82\xcc\x94\x7a\x97\xf1\x81\x40"
                        "const\x90\xe9\x8c\xbe\x82\xc9\x82\xc8\x82\xc1\x82\xc4\x82\xa2\x82\xe9\x82\xcc\x82\xc5"
@@ -149,7 +115,7 @@ std::string expected_text(const std::vector<uint8_t>& values)
         text += (i == 0 ? "\t" : i % 16 == 0 ? ",\n\t" : ",");
         text += value;
     }
-    return text + "\n};\n";
+    return with_line_end(text + "\n};\n", line_end);
 }
 
 }  // namespace support

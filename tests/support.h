@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,13 +11,27 @@
 
 namespace support {
 
-// The command's failure lines, as the command defines them.
-inline const std::string usage = message_usage;
-inline const std::string not_normal = message_not_normal;
-inline const std::string not_single = message_not_single;
-inline const std::string cannot_open = message_cannot_open;
-inline const std::string cannot_read = message_cannot_read;
-inline const std::string cannot_write = message_cannot_write;
+// The line end that the romtone under test writes in text mode for "\n": CR LF where
+// it runs on Windows (ROMTONE_TEST_CRLF, set by the build), LF on POSIX systems.
+#ifdef ROMTONE_TEST_CRLF
+inline constexpr char text_line_end[] = "\r\n";
+#else
+inline constexpr char text_line_end[] = "\n";
+#endif
+// text with each "\n" as line_end.
+std::string with_line_end(const std::string& text, const std::string& line_end = text_line_end);
+
+// The command's failure lines, as the command defines them and as its standard
+// output shows them, in text mode.
+inline const std::string usage = with_line_end(message_usage);
+inline const std::string not_normal = with_line_end(message_not_normal);
+inline const std::string not_single = with_line_end(message_not_single);
+inline const std::string cannot_open = with_line_end(message_cannot_open);
+inline const std::string cannot_read = with_line_end(message_cannot_read);
+inline const std::string cannot_write = with_line_end(message_cannot_write);
+
+// Paths are UTF-8 strings in the tests, on every system; this is how the system is given one.
+std::filesystem::path fs_path(const std::string& path);
 
 // A new empty folder for one test, removed with everything in it when the object goes.
 struct scratch {
@@ -29,6 +45,8 @@ struct scratch {
     std::string dir;
 };
 
+// The names of the entries in a folder, sorted.
+std::vector<std::string> entries_of(const std::string& folder);
 void write_file(const std::string& path, const std::string& bytes);
 std::string read_file(const std::string& path);
 bool exists(const std::string& path);
@@ -51,18 +69,34 @@ struct wave_layout {
 std::string wave_bytes(const wave_layout& layout);
 std::string chunk(const std::string& tag, const std::string& payload);
 
+// What differs between systems is in support_posix.cpp and support_win32.cpp.
+
 struct run_result {
-    int status;  // exit status, or 128 + signal
+    int status;  // exit status, or 128 + signal on POSIX systems
     std::string out;
     std::string err;
-    long peak_rss_kb = 0;  // peak resident KiB; never below what the forked test held
+    long peak_rss_kb = 0;  // peak resident KiB; never below what the forked test held (POSIX)
 };
-// Runs program with args, standard input closed; a file-size limit >= 0 is set with
-// SIGXFSZ ignored, so that a write past it fails instead of killing the program.
+// Runs program with args, standard input empty. On POSIX systems a file-size limit >= 0
+// is set with SIGXFSZ ignored, so that a write past it fails instead of killing the
+// program; Windows has no such limit, and a run that asks for one fails.
 run_result run(const std::string& program, const std::vector<std::string>& args, long file_size_limit = -1);
-// Runs a shell command line; its status and standard output.
+// The romtone under test: the one built here, or one built for another system with
+// the emulator that runs it (romtone.exe under wine), as the build says.
+std::vector<std::string> romtone_command();
+// Runs the romtone under test with args.
+run_result run_romtone(const std::vector<std::string>& args);
+// POSIX systems: runs a shell command line; its status and standard output.
 run_result shell(const std::string& command);
+// POSIX systems: whether a program is on PATH.
 bool have_tool(const std::string& name);
+
+// How many files (descriptors, handles) the process has open.
+int open_files();
+// Makes every further read from stream fail, as an I/O error would.
+bool make_reads_fail(FILE* stream);
+// A stream on which every write fails, as on a full disk.
+FILE* full_stream();
 
 // A test name made of a case's name: its letters and digits, the rest as '_'.
 std::string test_name(const std::string& name);
@@ -75,8 +109,9 @@ struct case_name {
     }
 };
 
-// The text the command should write for these 8-bit values, built independently.
-std::string expected_text(const std::vector<uint8_t>& values);
+// The text the command should write for these 8-bit values, built independently,
+// with the line end of text mode, or the one given.
+std::string expected_text(const std::vector<uint8_t>& values, const std::string& line_end = text_line_end);
 
 }  // namespace support
 

@@ -1,44 +1,46 @@
 // The header image's byte codecs and the 8-bit sample mapping.
 #include <cstdio>
-#include <cstdlib>
 
 #include <gtest/gtest.h>
 
+#include "support.h"
 #include "wave_header.h"
 
 namespace {
 
-// Points in_stream at bytes in memory for the codec tests.
-struct memory_input {
-    explicit memory_input(const std::string& bytes) : bytes(bytes)
+// Points in_stream at a file of these bytes for the codec tests.
+struct file_input {
+    explicit file_input(const std::string& bytes)
     {
-        in_stream = fmemopen(this->bytes.data(), this->bytes.size(), "rb");
+        support::write_file(path, bytes);
+        in_stream = std::fopen(path.c_str(), "rb");
     }
-    ~memory_input()
+    ~file_input()
     {
         std::fclose(in_stream);
         in_stream = nullptr;
     }
-    std::string bytes;
+    support::scratch dir;
+    std::string path = dir.path("in");
 };
 
 TEST(Codecs, ReadLittleEndianWhateverTheHost)
 {
-    memory_input input("\x34\x12\x78\x56\x34\x12");
+    file_input input("\x34\x12\x78\x56\x34\x12");
     EXPECT_EQ(read_u16le(), 0x1234);
     EXPECT_EQ(read_u32le(), 0x12345678u);
 }
 
 TEST(Codecs, BytesMissingAtTheEndCountAsZero)
 {
-    memory_input input("\xAB\xCD\xEF");
+    file_input input("\xAB\xCD\xEF");
     EXPECT_EQ(read_u32le(), 0xEFCDABu);
     EXPECT_EQ(read_u16le(), 0);
 }
 
 TEST(Codecs, AShortTagReadKeepsTheUnreadBytes)
 {
-    memory_input input("da");
+    file_input input("da");
     char tag[4] = {'x', 'y', 'z', 'w'};
     read_tag(tag);
     EXPECT_EQ(std::string(tag, 4), "dazw");
@@ -54,16 +56,15 @@ TEST(Codecs, TagsCompareExactly)
 
 TEST(Codecs, WriteLittleEndian)
 {
-    char* text = nullptr;
-    size_t length = 0;
-    out_stream = open_memstream(&text, &length);
+    support::scratch dir;
+    const std::string path = dir.path("out");
+    out_stream = std::fopen(path.c_str(), "wb");
     write_u16le(static_cast<uint16_t>(-2));
     write_u32le(36);
     write_tag("fmt ");
     std::fclose(out_stream);
     out_stream = nullptr;
-    EXPECT_EQ(std::string(text, length), std::string("\xFE\xFF\x24\x00\x00\x00" "fmt ", 10));
-    free(text);
+    EXPECT_EQ(support::read_file(path), std::string("\xFE\xFF\x24\x00\x00\x00" "fmt ", 10));
 }
 
 TEST(SampleMapping, EightBitBytesGoToSixteenBitsAndBack)

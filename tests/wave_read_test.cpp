@@ -1,13 +1,7 @@
 // The reader: the header walk, the samples, and its callers' mistakes.
 #include <romtone/wave.h>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -228,39 +222,26 @@ TEST(Reader, CallsWithNothingOpenAreHarmless)
     nothing_is_open("after the close");
 }
 
-int open_descriptors()
-{
-    int count = 0;
-    DIR* fds = opendir("/proc/self/fd");
-    while (readdir(fds) != nullptr) ++count;
-    closedir(fds);
-    return count;
-}
-
 TEST(Reader, OpeningAgainClosesTheFileStillOpen)
 {
     const wave_file first(wave_bytes(with(8, 1, "ab")));
     const wave_file second(wave_bytes(with(8, 1, "xyz")));
-    const int before = open_descriptors();
+    const int before = support::open_files();
     for (int i = 0; i < 20000; ++i) ASSERT_EQ(wave_open_read(first.path.c_str()).frame_count, 2u) << "open " << i;
-    EXPECT_EQ(open_descriptors(), before + 1);
+    EXPECT_EQ(support::open_files(), before + 1);
     ASSERT_EQ(wave_open_read(second.path.c_str()).frame_count, 3u);
     EXPECT_EQ(wave_read_sample(), static_cast<int16_t>(('x' ^ 0x80) << 8));
     wave_close_read();
-    EXPECT_EQ(open_descriptors(), before);
+    EXPECT_EQ(support::open_files(), before);
 }
 
-// A read that fails is told apart from the end of the file. The failure is made by
-// putting a folder behind the open stream, so the next read gets EISDIR.
+// A read that fails is told apart from the end of the file.
 TEST(Reader, AReadErrorIsReportedAndItsSamplesAreSilent)
 {
     const wave_file file(wave_bytes(with(8, 1, std::string(100000, 'a'))));
     ASSERT_EQ(wave_open_read(file.path.c_str()).frame_count, 100000u);
     EXPECT_EQ(wave_read_failed(), 0);
-    const int folder = open(file.dir.dir.c_str(), O_RDONLY | O_DIRECTORY);
-    ASSERT_GE(folder, 0);
-    ASSERT_EQ(dup2(folder, fileno(in_stream)), fileno(in_stream));
-    close(folder);
+    ASSERT_TRUE(support::make_reads_fail(in_stream));
     std::vector<int16_t> samples(100000, 7);
     EXPECT_LT(wave_read_samples(samples.data(), 100000), 100000);
     EXPECT_EQ(samples.back(), 0);
@@ -270,34 +251,5 @@ TEST(Reader, AReadErrorIsReportedAndItsSamplesAreSilent)
     EXPECT_EQ(wave_read_failed(), 0);
 }
 
-// A chunk is passed over by seeking where the input can seek, and by reading where
-// it cannot; either way the samples start right after it.
-TEST(Reader, ChunksArePassedOverInFilesAndPipes)
-{
-    wave_layout layout = with(8, 1, "\x01\x02");
-    layout.before_data = support::chunk("fact", std::string(200001, 'f'));
-    layout.format_extra = std::string(70000, 'e');
-    const std::string bytes = wave_bytes(layout);
-    const wave_file file(bytes);
-    ASSERT_EQ(wave_open_read(file.path.c_str()).frame_count, 2u);
-    EXPECT_EQ(wave_read_sample(), static_cast<int16_t>(0x81 << 8));
-    wave_close_read();
-
-    const std::string fifo = file.dir.path("pipe");
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    // Another thread feeds the pipe; opening it waits for the reader to open it too.
-    std::thread writer([&] {
-        std::FILE* feed = std::fopen(fifo.c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), feed);
-        std::fclose(feed);
-    });
-    const wave_info info = wave_open_read(fifo.c_str());
-    const int16_t first = wave_read_sample(), second = wave_read_sample();
-    wave_close_read();
-    writer.join();
-    EXPECT_EQ(info.frame_count, 2u);
-    EXPECT_EQ(first, static_cast<int16_t>(0x81 << 8));
-    EXPECT_EQ(second, static_cast<int16_t>(0x82 << 8));
-}
 
 }  // namespace

@@ -1,14 +1,6 @@
 // The writer: header bytes, sample bytes, the round trip through the reader, failures.
 #include <romtone/wave.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <cstdlib>
-
 #include <gtest/gtest.h>
 
 #include "support.h"
@@ -139,30 +131,26 @@ INSTANTIATE_TEST_SUITE_P(Shapes, RoundTrip, testing::ValuesIn(round_trips()), []
            std::to_string(info.param.frames);
 });
 
+// A name is the file's name as it is given: bytes on POSIX systems, UTF-8 on Windows.
+TEST(Writer, AJapaneseNameIsTheFileName)
+{
+    support::scratch dir;
+    const std::string name = "\xe3\x83\x93\xe3\x83\xbc\xe3\x83\x97 \xe9\x9f\xb3.wav";  // "ビープ 音.wav"
+    ASSERT_EQ(wave_open_write(dir.path(name).c_str(), {8000, 8, 1, 1}), 1);
+    wave_write_sample(0x1200);
+    ASSERT_EQ(wave_close_write(), 1);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{name});
+    ASSERT_EQ(wave_open_read(dir.path(name).c_str()).frame_count, 1u);
+    EXPECT_EQ(wave_read_sample(), 0x1200);
+    wave_close_read();
+}
+
 TEST(Writer, APathThatCannotBeOpenedGivesZeroAndCreatesNothing)
 {
     support::scratch dir;
     EXPECT_EQ(wave_open_write(dir.path("no/such/folder.wav").c_str(), {8000, 8, 1, 1}), 0);
     EXPECT_EQ(wave_open_write(dir.dir.c_str(), {8000, 8, 1, 1}), 0);
     EXPECT_TRUE(dir.entries().empty());
-}
-
-// Writes past a file-size limit fail; the close says so. In a child process, which
-// exits with what wave_close_write returned.
-TEST(Writer, ClosingReportsSamplesThatDidNotFit)
-{
-    support::scratch dir;
-    const std::string path = dir.path("out.wav");
-    const auto write_past_a_limit = [&] {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit = {1000, 1000};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        if (wave_open_write(path.c_str(), {8000, 16, 100000, 1}) != 1) std::_Exit(2);
-        const std::vector<int16_t> samples(100000, 5);
-        wave_write_samples(samples.data(), 100000);
-        std::_Exit(wave_close_write());
-    };
-    EXPECT_EXIT(write_past_a_limit(), testing::ExitedWithCode(0), "") << "wave_close_write did not report the failed writes";
 }
 
 TEST(Writer, CallsWithNothingOpenAreHarmless)
@@ -225,25 +213,6 @@ TEST(Writer, TheHeaderCountsTheFramesReallyWritten)
         EXPECT_EQ(back.frame_count, c.samples / c.info.channels);
         wave_close_read();
     }
-}
-
-// Where the stream cannot seek back to the header, a count that differs is a failure.
-TEST(Writer, APipeCannotBeGivenTheRightSizesLater)
-{
-    support::scratch dir;
-    const std::string fifo = dir.path("pipe");
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const int drain = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(drain, 0);
-    for (const uint32_t written : {4u, 3u}) {
-        ASSERT_EQ(wave_open_write(fifo.c_str(), {8000, 8, 4, 1}), 1);
-        const int16_t samples[4] = {};
-        wave_write_samples(samples, static_cast<int>(written));
-        EXPECT_EQ(wave_close_write(), written == 4 ? 1 : 0) << written << " of 4 frames";
-        char bytes[64];
-        EXPECT_EQ(read(drain, bytes, sizeof bytes), 44 + static_cast<ssize_t>(written));
-    }
-    close(drain);
 }
 
 // Sizes that the header's fields cannot hold are refused before anything is created.

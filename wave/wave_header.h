@@ -26,6 +26,10 @@ constexpr uint16_t pcm_format = 1;
 // The widest sample a 16-bit bits_per_sample can declare, in bytes.
 constexpr unsigned max_sample_bytes = (65535 + 7) / 8;
 
+// Opens a file by its name as the library's callers give it: bytes on POSIX systems,
+// UTF-8 on Windows. One source file per system (wave_file_posix.cpp, wave_file_win32.cpp).
+FILE* open_wave_file(const char* path, const char* mode);
+
 extern FILE* in_stream;
 extern wave_header in_header;
 extern FILE* out_stream;

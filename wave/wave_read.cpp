@@ -80,7 +80,7 @@ wave_info wave_open_read(const char* path)
 {
     // One file at a time: a file still open is closed, not leaked.
     wave_close_read();
-    in_stream = std::fopen(path, "rb");
+    in_stream = open_wave_file(path, "rb");
     if (in_stream == nullptr) return {0, 0, 0, 0};
     const wave_info info = wave_parse_header();
     if (info.frame_count == 0) wave_close_read();

@@ -73,7 +73,7 @@ int wave_open_write(const char* path, const wave_info& info)
     // One file at a time: a file still open is finished first, not lost.
     wave_close_write();
     if (!header_fits(info)) return 0;
-    out_stream = std::fopen(path, "wb");
+    out_stream = open_wave_file(path, "wb");
     if (out_stream == nullptr) return 0;
     written_bytes = 0;
     wave_write_header(info);

@@ -16,6 +16,10 @@
 // is (u - 128) * 256; a 16-bit sample is itself; a wider one is its two most
 // significant bytes. The state is module-level: not reentrant, not thread-safe.
 // Calls made with nothing open are harmless: reads give 0, writes write nothing.
+//
+// A path is given to the system as it is on POSIX systems, where names are bytes. On
+// Windows it is UTF-8, opened through the wide API (_wfopen), so that any name the file
+// system holds can be given; a path that is not valid UTF-8 cannot be opened there.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,163 @@
+// The command through the real binary, with what Windows gives: Unicode names on the
+// wide command line, read-only files, share modes, both path separators, and Ctrl-C.
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "support.h"
+
+using support::expected_text;
+using support::fs_path;
+using support::read_file;
+using support::run;
+using support::wave_bytes;
+using support::wave_layout;
+
+namespace {
+
+const std::string romtone = ROMTONE_BIN;
+
+wave_layout mono8(const std::string& data)
+{
+    wave_layout layout;
+    layout.data = data;
+    return layout;
+}
+
+// Lets a console event pass the test by.
+BOOL WINAPI pass_by(DWORD) { return TRUE; }
+
+// path with every separator as separator.
+std::string with_separators(std::string path, char separator)
+{
+    for (char& c : path)
+        if (c == '/' || c == '\\') c = separator;
+    return path;
+}
+
+TEST(Windows, AJapaneseNameWithASpaceComesThroughTheWideCommandLine)
+{
+    support::scratch dir;
+    const std::string name = "\xe3\x83\x93\xe3\x83\xbc\xe3\x83\x97 \xe9\x9f\xb3.wav";  // "ビープ 音.wav"
+    support::write_file(dir.path(name), wave_bytes(mono8("\x01\x02")));
+    const auto result = run(romtone, {dir.path(name)});
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(read_file(dir.path(name + ".txt")), expected_text({1, 2}));
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{name, name + ".txt"}));
+}
+
+class Separator : public testing::TestWithParam<char> {};
+
+// The temporary file goes beside the output whichever separator names its folder: a
+// temporary file anywhere else would be left there, or fail to take the output's name.
+TEST_P(Separator, NamesTheFoldersOfTheInputAndTheOutput)
+{
+    support::scratch dir;
+    std::filesystem::create_directory(fs_path(dir.path("sub")));
+    const std::string input = with_separators(dir.path("sub/s.wav"), GetParam());
+    support::write_file(input, wave_bytes(mono8("\x7f")));
+    const auto result = run(romtone, {input});
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(read_file(dir.path("sub/s.wav.txt")), expected_text({0x7f}));
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"sub"});
+    EXPECT_EQ(support::entries_of(dir.path("sub")), (std::vector<std::string>{"s.wav", "s.wav.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, Separator, testing::Values('\\', '/'),
+                         [](const auto& info) { return info.param == '/' ? "slashes" : "backslashes"; });
+
+TEST(Windows, AReadOnlyOutputIsRefusedBeforeAnyText)
+{
+    support::scratch dir;
+    const std::string input = dir.path("s.wav"), output = input + ".txt";
+    support::write_file(input, wave_bytes(mono8("\x01")));
+    support::write_file(output, "kept\n");
+    ASSERT_TRUE(SetFileAttributesW(fs_path(output).c_str(), FILE_ATTRIBUTE_READONLY));
+    const auto result = run(romtone, {input});
+    SetFileAttributesW(fs_path(output).c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(result.out, support::cannot_open);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(read_file(output), "kept\n");
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"s.wav", "s.wav.txt"}));
+}
+
+// Another program has the output open and lets others write it but not delete or
+// rename it: the text is written, cannot take the output's name, and is removed.
+TEST(Windows, AnOutputThatCannotBeReplacedIsLeftAsItWas)
+{
+    support::scratch dir;
+    const std::string input = dir.path("s.wav"), output = input + ".txt";
+    support::write_file(input, wave_bytes(mono8(std::string(1000, '\x10'))));
+    support::write_file(output, "kept\n");
+    const HANDLE held = CreateFileW(fs_path(output).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const auto result = run(romtone, {input});
+    CloseHandle(held);
+    EXPECT_EQ(result.out, support::cannot_write);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(read_file(output), "kept\n");
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"s.wav", "s.wav.txt"}));
+}
+
+// Ctrl-C in romtone's console, once its temporary file is there: the file is removed,
+// the earlier output kept, and romtone ends as a console program ends on Ctrl-C.
+// The test gets a console of its own, so that nothing else sees the event, and lets
+// the event pass it by.
+TEST_P(Separator, CtrlCRemovesTheTemporaryFile)
+{
+    support::scratch dir;
+    const std::string input = with_separators(dir.path("big.wav"), GetParam());
+    std::string samples(24 << 20, '\0');
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = char(i * 7);
+    wave_layout layout;
+    layout.data = std::move(samples);
+    support::write_file(input, wave_bytes(layout));
+    const std::string old_text = "an older conversion\n";
+    support::write_file(input + ".txt", old_text);
+
+    FreeConsole();
+    ASSERT_TRUE(AllocConsole());
+    ASSERT_TRUE(SetConsoleCtrlHandler(nullptr, FALSE));
+    ASSERT_TRUE(SetConsoleCtrlHandler(pass_by, TRUE));
+    SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+    const HANDLE null_device = CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                           &inherited, OPEN_EXISTING, 0, nullptr);
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = startup.hStdOutput = startup.hStdError = null_device;
+    std::wstring command_line = L"\"" + fs_path(romtone).wstring() + L"\" \"" + fs_path(input).wstring() + L"\"";
+    PROCESS_INFORMATION process;
+    ASSERT_TRUE(CreateProcessW(fs_path(romtone).c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                               nullptr, &startup, &process));
+    CloseHandle(null_device);
+
+    const auto temporary_file_begun = [&] {
+        for (const auto& name : dir.entries())
+            if (name.rfind(".romtone-", 0) == 0) return true;
+        return false;
+    };
+    bool exited = false;
+    while (!temporary_file_begun() && !exited) exited = WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0;
+    // The text of 150 MB has only begun.
+    if (!exited) {
+        EXPECT_TRUE(GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0));
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    SetConsoleCtrlHandler(pass_by, FALSE);
+    ASSERT_FALSE(exited) << "romtone ended (status " << status << ") before it could be interrupted";
+
+    EXPECT_EQ(status, DWORD(STATUS_CONTROL_C_EXIT));
+    EXPECT_EQ(read_file(input + ".txt"), old_text);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"big.wav", "big.wav.txt"}));
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+// File names on Windows: the library's callers give UTF-8, which is opened through the
+// wide API, so that any name the file system holds can be named.
+#include "wave_header.h"
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <cstdio>
+
+namespace {
+
+// The longest path the wide API takes, and a short mode.
+wchar_t wide_path[32768];
+wchar_t wide_mode[8];
+
+template <size_t room>
+bool widen(const char* text, wchar_t (&wide)[room])
+{
+    return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, wide, static_cast<int>(room)) > 0;
+}
+
+}  // namespace
+
+FILE* open_wave_file(const char* path, const char* mode)
+{
+    if (!widen(path, wide_path) || !widen(mode, wide_mode)) return nullptr;
+    return _wfopen(wide_path, wide_mode);
+}
