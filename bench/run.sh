@@ -12,7 +12,7 @@
 # --small-runs (or BENCH_SMALL_RUNS): rounds on the example sound, default 1000.
 # --romtone (or ROMTONE): the binary to time; by default a Release build is made in
 #   build-bench. BENCH_DIR: where the scratch folder goes, default TMPDIR or /tmp.
-# Needs python3, xxd and GNU time (/usr/bin/time). Prints whether each goal is met;
+# Needs python3, xxd, a C compiler (cc) and GNU time (/usr/bin/time). Prints whether each goal is met;
 # the exit status says only whether the benchmark itself ran.
 set -euo pipefail
 export LC_ALL=C
@@ -33,7 +33,7 @@ done
 small_kib=64
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-for tool in python3 xxd /usr/bin/time; do
+for tool in python3 xxd cc /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "bench: $tool is needed" >&2; exit 2; }
 done
 if [[ -z $romtone ]]; then
@@ -85,21 +85,15 @@ verdict() {  # verdict NAME MET DETAIL
 echo "romtone: $romtone"
 
 # The real workload: a sound of a few KB, converted in a build among hundreds of
-# others, where starting the process is most of the cost. The three commands run in
-# turn, round after round, so that whatever else the machine does falls on all three;
-# each time is taken in the shell in microseconds.
+# others, where starting the process is most of the cost. spawn_times starts the
+# three commands directly, in turn, round after round, so that whatever else the
+# machine does falls on all three, and prints their medians in microseconds.
+cc -O2 -o "$work/spawn_times" "$root/bench/spawn_times.c"
 cp "$root/examples/beep.wav" "$work/beep.wav"
 cd "$work"
-romtone_us=() true_us=() xxd_us=()
-for ((i = 0; i < small_runs; i++)); do
-    s=${EPOCHREALTIME/./}; "$romtone" beep.wav; e=${EPOCHREALTIME/./}; romtone_us+=($((e - s)))
-    s=${EPOCHREALTIME/./}; /bin/true beep.wav; e=${EPOCHREALTIME/./}; true_us+=($((e - s)))
-    s=${EPOCHREALTIME/./}; xxd -i beep.wav beep.h; e=${EPOCHREALTIME/./}; xxd_us+=($((e - s)))
-done
+{ read -r med_romtone; read -r med_true; read -r med_xxd; } < <("$work/spawn_times" "$small_runs" \
+    "$romtone beep.wav" "/bin/true beep.wav" "$(command -v xxd) -i beep.wav beep.h")
 cd - >/dev/null
-med_romtone=$(printf '%s\n' "${romtone_us[@]}" | median)
-med_true=$(printf '%s\n' "${true_us[@]}" | median)
-med_xxd=$(printf '%s\n' "${xxd_us[@]}" | median)
 vs_true=$(awk -v r="$med_romtone" -v t="$med_true" 'BEGIN { printf "%.2f", r / t }')
 vs_xxd=$(awk -v r="$med_romtone" -v x="$med_xxd" 'BEGIN { printf "%.2f", r / x }')
 echo
