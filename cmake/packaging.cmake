@@ -1,5 +1,6 @@
 # Install: the command, the wave library and its header, the manual page, and a
-# CMake package giving romtone::romtone, romtone::wave and romtone_add_sounds.
+# CMake package giving romtone::romtone, romtone::wave, romtone_add_sounds and
+# romtone_add_sound_library.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 install(TARGETS romtone romtone_wave EXPORT romtoneTargets)
@@ -13,7 +14,7 @@ configure_package_config_file(cmake/romtoneConfig.cmake.in romtoneConfig.cmake
 # architecture, where they need the host's romtone command.
 write_basic_package_version_file(romtoneConfigVersion.cmake COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
 install(FILES ${PROJECT_BINARY_DIR}/romtoneConfig.cmake ${PROJECT_BINARY_DIR}/romtoneConfigVersion.cmake
-              cmake/romtone_add_sounds.cmake
+              cmake/romtone_add_sounds.cmake cmake/romtone_add_sound_library.cmake
         DESTINATION ${romtone_config_dir})
 
 # Package: cpack -G DEB.

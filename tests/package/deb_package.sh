@@ -26,6 +26,7 @@ expected=(
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtoneConfigVersion.cmake"
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtoneTargets.cmake"
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtone_add_sounds.cmake"
+    "-rw-r--r-- ./usr/lib/cmake/romtone/romtone_add_sound_library.cmake"
     "-rw-r--r-- ./usr/lib/libromtone_wave.a"
     "-rw-r--r-- ./usr/share/man/man1/romtone.1"
 )

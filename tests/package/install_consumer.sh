@@ -13,7 +13,8 @@ prefix=$scratch/prefix
 
 for file in bin/romtone include/romtone/wave.h "$libdir/libromtone_wave.a" share/man/man1/romtone.1 \
             "$libdir/cmake/romtone/romtoneConfig.cmake" "$libdir/cmake/romtone/romtoneConfigVersion.cmake" \
-            "$libdir/cmake/romtone/romtoneTargets.cmake" "$libdir/cmake/romtone/romtone_add_sounds.cmake"; do
+            "$libdir/cmake/romtone/romtoneTargets.cmake" "$libdir/cmake/romtone/romtone_add_sounds.cmake" \
+            "$libdir/cmake/romtone/romtone_add_sound_library.cmake"; do
     [[ -f $prefix/$file ]] || fail "the install lacks $file"
 done
 [[ -x $prefix/bin/romtone ]] || fail "bin/romtone is not executable"
