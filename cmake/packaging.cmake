@@ -1,11 +1,18 @@
-# Install: the command, the wave library and its header, the manual page, and a
-# CMake package giving romtone::romtone, romtone::wave, romtone_add_sounds and
-# romtone_add_sound_library.
+# Install: the command, the wave library with its header and pkg-config file, the
+# manual page, and a CMake package giving romtone::romtone, romtone::wave,
+# romtone_add_sounds and romtone_add_sound_library.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 install(TARGETS romtone romtone_wave EXPORT romtoneTargets)
 install(FILES wave/include/romtone/wave.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/romtone)
 install(FILES man/romtone.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# pkg-config finds the wave library: its prefix is where the file is, less the
+# library folder, so that an installed prefix can still be moved.
+file(RELATIVE_PATH romtone_pc_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+configure_file(cmake/romtone.pc.in romtone.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/romtone.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
 set(romtone_config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/romtone)
 install(EXPORT romtoneTargets NAMESPACE romtone:: DESTINATION ${romtone_config_dir})
 configure_package_config_file(cmake/romtoneConfig.cmake.in romtoneConfig.cmake

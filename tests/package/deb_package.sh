@@ -28,6 +28,7 @@ expected=(
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtone_add_sounds.cmake"
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtone_add_sound_library.cmake"
     "-rw-r--r-- ./usr/lib/libromtone_wave.a"
+    "-rw-r--r-- ./usr/lib/pkgconfig/romtone.pc"
     "-rw-r--r-- ./usr/share/man/man1/romtone.1"
 )
 for entry in "${expected[@]}"; do
