@@ -11,10 +11,11 @@ quiet cmake --install "$build" --prefix "$scratch/stage"
 mv "$scratch/stage" "$scratch/prefix"
 prefix=$scratch/prefix
 
-for file in bin/romtone include/romtone/wave.h "$libdir/libromtone_wave.a" share/man/man1/romtone.1 \
+for file in bin/romtone include/romtone/wave.h "$libdir/libromtone_wave.a" share/man/man1/romtone.1.gz \
             "$libdir/cmake/romtone/romtoneConfig.cmake" "$libdir/cmake/romtone/romtoneConfigVersion.cmake" \
             "$libdir/cmake/romtone/romtoneTargets.cmake" "$libdir/cmake/romtone/romtone_add_sounds.cmake" \
-            "$libdir/cmake/romtone/romtone_add_sound_library.cmake" "$libdir/pkgconfig/romtone.pc"; do
+            "$libdir/cmake/romtone/romtone_add_sound_library.cmake" "$libdir/pkgconfig/romtone.pc" \
+            share/doc/romtone/copyright share/doc/romtone/changelog.gz; do
     [[ -f $prefix/$file ]] || fail "the install lacks $file"
 done
 [[ -x $prefix/bin/romtone ]] || fail "bin/romtone is not executable"
