@@ -9,7 +9,7 @@
 #
 # --size-kib (or BENCH_SIZE_KIB): sample data per large file, default 65536 (64 MiB).
 # --runs (or BENCH_RUNS): timed runs of each command on a large file, default 5.
-# --small-runs (or BENCH_SMALL_RUNS): rounds on the example sound, default 1000.
+# --small-runs (or BENCH_SMALL_RUNS): runs of each command on the example sound, default 1000.
 # --romtone (or ROMTONE): the binary to time; by default a Release build is made in
 #   build-bench. BENCH_DIR: where the scratch folder goes, default TMPDIR or /tmp.
 # Needs python3, xxd, a C compiler (cc) and GNU time (/usr/bin/time). Prints whether each goal is met;
@@ -86,7 +86,7 @@ echo "romtone: $romtone"
 
 # The real workload: a sound of a few KB, converted in a build among hundreds of
 # others, where starting the process is most of the cost. spawn_times starts the
-# three commands directly, in turn, round after round, so that whatever else the
+# three commands directly, taking turns in stretches, so that whatever else the
 # machine does falls on all three, and prints their medians in microseconds.
 cc -O2 -o "$work/spawn_times" "$root/bench/spawn_times.c"
 cp "$root/examples/beep.wav" "$work/beep.wav"
@@ -97,7 +97,7 @@ cd - >/dev/null
 vs_true=$(awk -v r="$med_romtone" -v t="$med_true" 'BEGIN { printf "%.2f", r / t }')
 vs_xxd=$(awk -v r="$med_romtone" -v x="$med_xxd" 'BEGIN { printf "%.2f", r / x }')
 echo
-echo "examples/beep.wav ($(stat -c %s "$work/beep.wav") bytes), medians of $small_runs rounds:"
+echo "examples/beep.wav ($(stat -c %s "$work/beep.wav") bytes), medians of $small_runs runs each:"
 printf '  %-28s %10s\n' "command" "ms"
 printf '  %-28s %10.3f\n' "romtone beep.wav" "$(awk -v v="$med_romtone" 'BEGIN { print v / 1000 }')" \
     "/bin/true" "$(awk -v v="$med_true" 'BEGIN { print v / 1000 }')" \

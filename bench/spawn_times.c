@@ -1,9 +1,11 @@
-/* Times commands started directly (posix_spawn, no shell), round after round in
- * turn, and prints each one's median in microseconds, one line per command:
- *     spawn_times ROUNDS 'cmd arg...' 'cmd arg...' ...
- * In each round every command runs once untimed before its timed run: the file
- * system finishes some of a command's work (freeing a replaced file, say) during
- * whatever runs next, and that should not be charged to another command.
+/* Times commands started directly (posix_spawn, no shell) and prints each one's
+ * median in microseconds, one line per command:
+ *     spawn_times RUNS 'cmd arg...' 'cmd arg...' ...
+ * The commands take turns in stretches of a few dozen runs each, until each has
+ * run RUNS times. The file system finishes some of a command's work (freeing a
+ * replaced file, say) during whatever runs after it, so a command runs after
+ * itself nearly every time, and the first run of each stretch, which follows
+ * another command, is not timed. Load from elsewhere falls on all of them alike.
  * Arguments are split at spaces; the commands' standard output goes to /dev/null. */
 #include <fcntl.h>
 #include <spawn.h>
@@ -35,18 +37,21 @@ int main(int argc, char** argv)
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    for (int r = 0; r < rounds; ++r) {
+    const int stretch = 25;
+    for (int done = 0; done < rounds; done += stretch) {
         for (int c = 0; c < commands; ++c) {
-            struct timespec start, end;
-            pid_t child;
-            int status;
-            if (posix_spawn(&child, words[c][0], &quiet, NULL, words[c], environ) != 0) return 1;
-            waitpid(child, &status, 0);
-            clock_gettime(CLOCK_MONOTONIC, &start);
-            if (posix_spawn(&child, words[c][0], &quiet, NULL, words[c], environ) != 0) return 1;
-            waitpid(child, &status, 0);
-            clock_gettime(CLOCK_MONOTONIC, &end);
-            micros[c * rounds + r] = (double)(end.tv_sec - start.tv_sec) * 1e6 + (double)(end.tv_nsec - start.tv_nsec) / 1e3;
+            for (int k = -1; k < stretch && done + k < rounds; ++k) {
+                struct timespec start, end;
+                pid_t child;
+                int status;
+                clock_gettime(CLOCK_MONOTONIC, &start);
+                if (posix_spawn(&child, words[c][0], &quiet, NULL, words[c], environ) != 0) return 1;
+                waitpid(child, &status, 0);
+                clock_gettime(CLOCK_MONOTONIC, &end);
+                if (k >= 0)
+                    micros[c * rounds + done + k] =
+                        (double)(end.tv_sec - start.tv_sec) * 1e6 + (double)(end.tv_nsec - start.tv_nsec) / 1e3;
+            }
         }
     }
     for (int c = 0; c < commands; ++c) {
