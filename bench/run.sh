@@ -1,34 +1,39 @@
 #!/usr/bin/env bash
-# Times romtone beside `xxd -i` on the same sample bytes and beside `cat` of its own
-# output into a new file, on an 8-bit and a 16-bit mono file, and compares romtone's
-# peak memory on that file with its peak on a 64 KiB one.
+# Times romtone on the real workload, the example sound of a few KB, beside
+# /bin/true (the cost of starting a process at all) and `xxd -i`; then on large
+# files beside `xxd -i` on the same sample bytes and beside `cat` of its own output
+# into a new file, on an 8-bit and a 16-bit mono file, and compares romtone's peak
+# memory on that file with its peak on a 64 KiB one.
 #
-#   bench/run.sh [--size-kib N] [--runs N] [--romtone PATH]
+#   bench/run.sh [--size-kib N] [--runs N] [--small-runs N] [--romtone PATH]
 #
-# --size-kib (or BENCH_SIZE_KIB): sample data per file, default 65536 (64 MiB).
-# --runs (or BENCH_RUNS): timed runs of each command, default 5.
+# --size-kib (or BENCH_SIZE_KIB): sample data per large file, default 65536 (64 MiB).
+# --runs (or BENCH_RUNS): timed runs of each command on a large file, default 5.
+# --small-runs (or BENCH_SMALL_RUNS): runs of each command on the example sound, default 1000.
 # --romtone (or ROMTONE): the binary to time; by default a Release build is made in
 #   build-bench. BENCH_DIR: where the scratch folder goes, default TMPDIR or /tmp.
-# Needs python3, xxd and GNU time (/usr/bin/time). Prints whether each goal is met;
+# Needs python3, xxd, a C compiler (cc) and GNU time (/usr/bin/time). Prints whether each goal is met;
 # the exit status says only whether the benchmark itself ran.
 set -euo pipefail
 export LC_ALL=C
 
 size_kib=${BENCH_SIZE_KIB:-65536}
 runs=${BENCH_RUNS:-5}
+small_runs=${BENCH_SMALL_RUNS:-1000}
 romtone=${ROMTONE:-}
 while (($#)); do
     case $1 in
         --size-kib) size_kib=$2; shift 2 ;;
         --runs) runs=$2; shift 2 ;;
+        --small-runs) small_runs=$2; shift 2 ;;
         --romtone) romtone=$2; shift 2 ;;
-        *) echo "usage: $0 [--size-kib N] [--runs N] [--romtone PATH]" >&2; exit 2 ;;
+        *) echo "usage: $0 [--size-kib N] [--runs N] [--small-runs N] [--romtone PATH]" >&2; exit 2 ;;
     esac
 done
 small_kib=64
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-for tool in python3 xxd /usr/bin/time; do
+for tool in python3 xxd cc /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "bench: $tool is needed" >&2; exit 2; }
 done
 if [[ -z $romtone ]]; then
@@ -78,6 +83,31 @@ verdict() {  # verdict NAME MET DETAIL
 }
 
 echo "romtone: $romtone"
+
+# The real workload: a sound of a few KB, converted in a build among hundreds of
+# others, where starting the process is most of the cost. spawn_times starts the
+# three commands directly, taking turns in stretches, so that whatever else the
+# machine does falls on all three, and prints their medians in microseconds.
+cc -O2 -o "$work/spawn_times" "$root/bench/spawn_times.c"
+cp "$root/examples/beep.wav" "$work/beep.wav"
+cd "$work"
+{ read -r med_romtone; read -r med_true; read -r med_xxd; } < <("$work/spawn_times" "$small_runs" \
+    "$romtone beep.wav" "/bin/true beep.wav" "$(command -v xxd) -i beep.wav beep.h")
+cd - >/dev/null
+vs_true=$(awk -v r="$med_romtone" -v t="$med_true" 'BEGIN { printf "%.2f", r / t }')
+vs_xxd=$(awk -v r="$med_romtone" -v x="$med_xxd" 'BEGIN { printf "%.2f", r / x }')
+echo
+echo "examples/beep.wav ($(stat -c %s "$work/beep.wav") bytes), medians of $small_runs runs each:"
+printf '  %-28s %10s\n' "command" "ms"
+printf '  %-28s %10.3f\n' "romtone beep.wav" "$(awk -v v="$med_romtone" 'BEGIN { print v / 1000 }')" \
+    "/bin/true" "$(awk -v v="$med_true" 'BEGIN { print v / 1000 }')" \
+    "xxd -i beep.wav beep.h" "$(awk -v v="$med_xxd" 'BEGIN { print v / 1000 }')"
+echo "  romtone / true: $vs_true; romtone / xxd -i: $vs_xxd"
+verdict "at most 1.3 x /bin/true" "$(awk -v v="$vs_true" 'BEGIN { print (v <= 1.3) }')" "$vs_true"
+verdict "at most 0.8 x xxd -i" "$(awk -v v="$vs_xxd" 'BEGIN { print (v <= 0.8) }')" "$vs_xxd"
+rm -f "$work"/*
+
+echo
 echo "sample data: $size_kib KiB per file, $runs runs of each command, in $work"
 for bits in 8 16; do
     make_input "$work/in" "$bits" "$size_kib"

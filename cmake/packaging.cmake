@@ -1,10 +1,49 @@
-# Install: the command, the wave library and its header, the manual page, and a
-# CMake package giving romtone::romtone, romtone::wave and romtone_add_sounds.
+# Install: the command, the wave library with its header and pkg-config file, the
+# manual page, the licence and the changelog, and a CMake package giving
+# romtone::romtone, romtone::wave, romtone_add_sounds and romtone_add_sound_library.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 install(TARGETS romtone romtone_wave EXPORT romtoneTargets)
 install(FILES wave/include/romtone/wave.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/romtone)
-install(FILES man/romtone.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The one who answers for the Debian package, and signs its changelog.
+set(ROMTONE_MAINTAINER "romtone developers <romtone@example.org>")
+file(STRINGS cmake/debian/changelog.in newest_entry LIMIT_COUNT 1)
+if(NOT newest_entry MATCHES "^romtone \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "cmake/debian/changelog.in: its newest entry, \"${newest_entry}\", is not for ${PROJECT_VERSION}")
+endif()
+configure_file(cmake/debian/changelog.in debian/changelog @ONLY)
+# The manual page and the changelog go in gzipped, as Debian has them
+# (gzip -9n: the smallest, with no name or time in it, so the same each time).
+find_program(ROMTONE_GZIP gzip)
+set(compressed_dir ${PROJECT_BINARY_DIR}/compressed)
+set(compressed "")
+foreach(file IN ITEMS ${PROJECT_SOURCE_DIR}/man/romtone.1 ${PROJECT_BINARY_DIR}/debian/changelog)
+  cmake_path(GET file FILENAME name)
+  if(ROMTONE_GZIP)
+    add_custom_command(OUTPUT ${compressed_dir}/${name}.gz
+                       COMMAND ${CMAKE_COMMAND} -E copy ${file} ${compressed_dir}/${name}
+                       COMMAND ${ROMTONE_GZIP} -9nf ${compressed_dir}/${name}
+                       DEPENDS ${file} VERBATIM)
+    list(APPEND compressed ${compressed_dir}/${name}.gz)
+  else()
+    list(APPEND compressed ${file})
+  endif()
+endforeach()
+add_custom_target(romtone_compressed_docs ALL DEPENDS ${compressed})
+list(GET compressed 0 man_page)
+list(GET compressed 1 changelog)
+install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
+install(FILES cmake/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME romtone)
+
+# pkg-config finds the wave library: its prefix is where the file is, less the
+# library folder, so that an installed prefix can still be moved.
+file(RELATIVE_PATH romtone_pc_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+configure_file(cmake/romtone.pc.in romtone.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/romtone.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
 set(romtone_config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/romtone)
 install(EXPORT romtoneTargets NAMESPACE romtone:: DESTINATION ${romtone_config_dir})
 configure_package_config_file(cmake/romtoneConfig.cmake.in romtoneConfig.cmake
@@ -13,7 +52,7 @@ configure_package_config_file(cmake/romtoneConfig.cmake.in romtoneConfig.cmake
 # architecture, where they need the host's romtone command.
 write_basic_package_version_file(romtoneConfigVersion.cmake COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
 install(FILES ${PROJECT_BINARY_DIR}/romtoneConfig.cmake ${PROJECT_BINARY_DIR}/romtoneConfigVersion.cmake
-              cmake/romtone_add_sounds.cmake
+              cmake/romtone_add_sounds.cmake cmake/romtone_add_sound_library.cmake
         DESTINATION ${romtone_config_dir})
 
 # Package: cpack -G DEB, for romtone's own build only.
@@ -23,7 +62,17 @@ endif()
 set(CPACK_PACKAGE_NAME romtone)
 set(CPACK_PACKAGE_VENDOR "romtone")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "convert a mono PCM wave file into C array text for ROM")
-set(CPACK_PACKAGE_CONTACT "romtone developers <romtone@localhost>")
+# Lines under 80 characters: cpack keeps them as they are.
+set(CPACK_PACKAGE_DESCRIPTION "romtone turns a short mono PCM RIFF/WAVE sound into the initialiser of a C
+array of unsigned 8-bit values, which firmware compiles in to keep the sound
+in ROM.
+
+This package holds the romtone command, the wave file library romtone::wave
+with its header and pkg-config file, and a CMake package whose functions
+romtone_add_sounds and romtone_add_sound_library convert sounds as a firmware
+is built, the latter into a C library with a name and a length for each sound.")
+set(CPACK_PACKAGE_CONTACT "${ROMTONE_MAINTAINER}")
+set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -5,11 +5,34 @@
 # goes on the target's include path, so that its code writes
 #     #include "beep.wav.txt"
 # A sound that changes is converted again. A sound romtone refuses fails the
-# build, and romtone's message is in the build output. Relative paths are taken
-# from the current source directory.
+# build, and romtone's message is in the build output. A sound that does not
+# exist fails at configure time. Relative paths are taken from the current source
+# directory.
 #
 # It uses the romtone::romtone of the installed package, or, inside the romtone
 # project itself, the romtone target being built.
+include_guard(GLOBAL)
+
+# Sets out_var to the romtone command to run, for the function fn.
+function(_romtone_command fn out_var)
+  if(TARGET romtone::romtone)
+    set(${out_var} romtone::romtone PARENT_SCOPE)
+  elseif(TARGET romtone)
+    set(${out_var} romtone PARENT_SCOPE)
+  else()
+    message(FATAL_ERROR "${fn}: no romtone command; call find_package(romtone) first")
+  endif()
+endfunction()
+
+# Fails, naming the file, when the sound source of owner does not exist; a file
+# made by a custom command of the build exists once it is made.
+function(_romtone_require_sound fn source owner)
+  get_source_file_property(generated "${source}" GENERATED)
+  if(NOT generated AND (NOT EXISTS "${source}" OR IS_DIRECTORY "${source}"))
+    message(FATAL_ERROR "${fn}: ${owner}: no sound file ${source}")
+  endif()
+endfunction()
+
 function(romtone_add_sounds)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET" "SOUNDS")
   if(arg_UNPARSED_ARGUMENTS OR arg_KEYWORDS_MISSING_VALUES)
@@ -21,13 +44,7 @@ function(romtone_add_sounds)
   if(NOT arg_SOUNDS)
     message(FATAL_ERROR "romtone_add_sounds: no SOUNDS given for ${arg_TARGET}")
   endif()
-  if(TARGET romtone::romtone)
-    set(command romtone::romtone)
-  elseif(TARGET romtone)
-    set(command romtone)
-  else()
-    message(FATAL_ERROR "romtone_add_sounds: no romtone command; call find_package(romtone) first")
-  endif()
+  _romtone_command(romtone_add_sounds command)
 
   get_target_property(binary_dir "${arg_TARGET}" BINARY_DIR)
   set(sound_dir "${binary_dir}/romtone_sounds/${arg_TARGET}")
@@ -40,6 +57,7 @@ function(romtone_add_sounds)
   set(texts "")
   foreach(sound IN LISTS arg_SOUNDS)
     cmake_path(ABSOLUTE_PATH sound BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE OUTPUT_VARIABLE source)
+    _romtone_require_sound(romtone_add_sounds "${source}" "${arg_TARGET}")
     cmake_path(GET source FILENAME name)
     if(name IN_LIST names)
       message(FATAL_ERROR "romtone_add_sounds: ${arg_TARGET} has two sounds named ${name}")

@@ -49,5 +49,5 @@ for target in "${targets[@]}"; do
         exit 1
     fi
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$probe/$target.log")
-    echo "fuzz: $target ran $runs inputs, found nothing; corpus $(ls fuzz/corpus | wc -l) -> $(ls "$corpus" | wc -l)"
+    echo "fuzz: $target ran $runs inputs, found nothing; corpus $(ls fuzz/corpus fuzz/findings | grep -c .wav) -> $(ls "$corpus" | wc -l)"
 done

@@ -41,7 +41,7 @@ check_object "$scratch/by_hand/sound.o"
 
 # Through CMake: a cross build finds the host's package and converts at build time.
 quiet cmake --install "$build" --prefix "$scratch/prefix"
-quiet cmake -S "$here/firmware" -B "$scratch/firmware" --toolchain "$here/firmware/arm-none-eabi.cmake" \
+quiet cmake -S "$here/firmware" -B "$scratch/firmware" --toolchain "$source/examples/firmware/cortex-m0.cmake" \
     -DCMAKE_BUILD_TYPE=MinSizeRel -Dromtone_DIR="$scratch/prefix/$libdir/cmake/romtone" -DSOUND_DIR="$source/examples"
 quiet cmake --build "$scratch/firmware"
 mkdir "$scratch/members"

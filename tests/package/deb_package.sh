@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package with cpack and checks what dpkg-deb finds in it: the
-# installed files and nothing else, its name and version, and a command that runs.
+# installed files and nothing else, its name, version and maintainer, the licence
+# as the copyright file, the manual page gzipped, and a command that runs.
 #   deb_package.sh BUILD_DIR SOURCE_DIR VERSION [shlibdeps: the package was made with dpkg-shlibdeps]
 source "$(dirname "$0")/common.sh"
 build=$1 source=$2 version=$3 shlibdeps=${4:-}
-need cpack dpkg-deb
+need cpack dpkg-deb gzip
 
 quiet cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out"
 debs=("$scratch"/out/*.deb)
@@ -13,6 +14,8 @@ deb=${debs[0]}
 
 [[ $(dpkg-deb -f "$deb" Package) == romtone ]] || fail "the package is not named romtone"
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "the package's version is not $version"
+[[ $(dpkg-deb -f "$deb" Maintainer) == "romtone developers <"*@*.*">" ]] \
+    || fail "the package's maintainer is '$(dpkg-deb -f "$deb" Maintainer)'"
 if [[ -n $shlibdeps ]]; then
     dpkg-deb -f "$deb" Depends | grep -q libc6 || fail "the package does not depend on libc6"
 fi
@@ -26,8 +29,13 @@ expected=(
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtoneConfigVersion.cmake"
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtoneTargets.cmake"
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtone_add_sounds.cmake"
+    "-rw-r--r-- ./usr/lib/cmake/romtone/romtone_add_sound_library.cmake"
     "-rw-r--r-- ./usr/lib/libromtone_wave.a"
-    "-rw-r--r-- ./usr/share/man/man1/romtone.1"
+    "-rw-r--r-- ./usr/lib/pkgconfig/romtone.pc"
+    "-rw-r--r-- ./usr/share/doc/romtone/changelog.gz"
+    "-rw-r--r-- ./usr/share/doc/romtone/copyright"
+    "-rw-r--r-- ./usr/share/lintian/overrides/romtone"
+    "-rw-r--r-- ./usr/share/man/man1/romtone.1.gz"
 )
 for entry in "${expected[@]}"; do
     grep -qxF -- "$entry" "$scratch/files" || { cat "$scratch/files" >&2; fail "the package lacks '$entry'"; }
@@ -37,8 +45,12 @@ unexpected=$(grep -vxF "${expected[@]/#/-e}" "$scratch/files" \
     | grep -vx -e '-rw-r--r-- ./usr/lib/cmake/romtone/romtoneTargets-[a-z]*\.cmake' || true)
 [[ -z $unexpected ]] || fail "the package holds more than romtone: $unexpected"
 
-# The packaged command works.
 dpkg-deb -x "$deb" "$scratch/unpacked"
+cmp -s "$source/LICENSE" "$scratch/unpacked/usr/share/doc/romtone/copyright" || fail "the copyright file is not LICENSE"
+gzip -dc "$scratch/unpacked/usr/share/man/man1/romtone.1.gz" | cmp -s - "$source/man/romtone.1" \
+    || fail "romtone.1.gz is not the manual page"
+
+# The packaged command works.
 cp "$source/examples/beep.wav" "$scratch/beep.wav"
 "$scratch/unpacked/usr/bin/romtone" "$scratch/beep.wav" || fail "the packaged romtone refused beep.wav"
 [[ -s $scratch/beep.wav.txt ]] || fail "the packaged romtone wrote nothing"

@@ -11,14 +11,16 @@ quiet cmake --install "$build" --prefix "$scratch/stage"
 mv "$scratch/stage" "$scratch/prefix"
 prefix=$scratch/prefix
 
-for file in bin/romtone include/romtone/wave.h "$libdir/libromtone_wave.a" share/man/man1/romtone.1 \
+for file in bin/romtone include/romtone/wave.h "$libdir/libromtone_wave.a" share/man/man1/romtone.1.gz \
             "$libdir/cmake/romtone/romtoneConfig.cmake" "$libdir/cmake/romtone/romtoneConfigVersion.cmake" \
-            "$libdir/cmake/romtone/romtoneTargets.cmake" "$libdir/cmake/romtone/romtone_add_sounds.cmake"; do
+            "$libdir/cmake/romtone/romtoneTargets.cmake" "$libdir/cmake/romtone/romtone_add_sounds.cmake" \
+            "$libdir/cmake/romtone/romtone_add_sound_library.cmake" "$libdir/pkgconfig/romtone.pc" \
+            share/doc/romtone/copyright share/doc/romtone/changelog.gz; do
     [[ -f $prefix/$file ]] || fail "the install lacks $file"
 done
 [[ -x $prefix/bin/romtone ]] || fail "bin/romtone is not executable"
-if grep -rlF -e "$scratch/stage" -e "$build" "$prefix/$libdir/cmake"; then
-    fail "the package config names the staging or the build folder"
+if grep -rlF -e "$scratch/stage" -e "$build" "$prefix/$libdir/cmake" "$prefix/$libdir/pkgconfig"; then
+    fail "the package config or romtone.pc names the staging or the build folder"
 fi
 
 quiet cmake -S "$source/examples/consumer" -B "$scratch/consumer" -DCMAKE_PREFIX_PATH="$prefix" \

@@ -4,6 +4,9 @@
     wave_util.py write PATH CHANNELS HEX   an 8-bit file at 8000 Hz holding the bytes HEX
     wave_util.py frames PATH               its sample bytes, raw, on standard output
     wave_util.py info PATH                 "channels width rate frames", width in bytes
+    wave_util.py values PATH               the 8-bit values of a mono file's samples, in hexadecimal:
+                                           a byte as it is, a wider sample's most significant byte
+                                           plus 128 (the two's complement sign bit turned over)
 """
 import sys
 import wave
@@ -23,6 +26,14 @@ def main(command, path, *rest):
     elif command == "info":
         with wave.open(path, "rb") as src:
             print(src.getnchannels(), src.getsampwidth(), src.getframerate(), src.getnframes())
+    elif command == "values":
+        with wave.open(path, "rb") as src:
+            width = src.getsampwidth()
+            data = src.readframes(src.getnframes())
+        if width == 1:
+            print(data.hex())
+        else:
+            print(bytes(b ^ 0x80 for b in data[width - 1::width]).hex())
     else:
         sys.exit(f"unknown command {command}")
 

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# pkg-config and Make, without CMake: installs romtone into a temporary prefix and
+# moves it, then builds the Make example against it (each sound converted by its
+# pattern rule and renamed by its wrapper, the wave library linked through
+# "pkg-config --cflags --libs romtone") and runs it on the two sounds.
+#   pkg_config.sh BUILD_DIR SOURCE_DIR LIBDIR VERSION C_COMPILER CXX_COMPILER [LINKER_FLAGS]
+source "$(dirname "$0")/common.sh"
+build=$1 source=$2 libdir=$3 version=$4 cc=$5 cxx=$6 linker_flags=${7:-}
+need pkg-config make python3
+
+quiet cmake --install "$build" --prefix "$scratch/stage"
+mv "$scratch/stage" "$scratch/prefix"
+prefix=$scratch/prefix
+# This prefix's files and no others.
+export PKG_CONFIG_LIBDIR=$prefix/$libdir/pkgconfig PKG_CONFIG_PATH=
+
+quiet pkg-config --validate romtone
+[[ $(pkg-config --modversion romtone) == "$version" ]] || fail "pkg-config gives romtone $(pkg-config --modversion romtone)"
+for flag in $(pkg-config --cflags-only-I --libs-only-L romtone); do
+    [[ -d ${flag:2} ]] || fail "pkg-config gives $flag, which is not a folder of the moved prefix"
+done
+
+make_dir=$scratch/make
+mkdir "$make_dir"
+cp "$source"/examples/make/* "$source/examples/beep.wav" "$source/examples/click.wav" "$make_dir/"
+quiet make -C "$make_dir" ROMTONE="$prefix/bin/romtone" CC="$cc" CXX="$cxx" LDFLAGS="$linker_flags"
+grep -qF -- "$(pkg-config --libs romtone)" "$scratch/step.log" || fail "check_sounds was not linked with pkg-config's flags"
+
+for sound in beep click; do
+    read -r _ width rate frames < <(wave_util info "$source/examples/$sound.wav")
+    echo "$sound.wav: $rate Hz, $((width * 8)) bits, $frames frames; ${sound}_wave: $frames values, $frames of them the same"
+done >"$scratch/expected"
+(cd "$make_dir" && ./check_sounds beep.wav click.wav) >"$scratch/checked" || { cat "$scratch/checked" >&2; fail "check_sounds failed"; }
+cmp -s "$scratch/checked" "$scratch/expected" || { diff "$scratch/expected" "$scratch/checked" >&2; fail "check_sounds"; }
+echo "PASS"
