@@ -33,10 +33,13 @@ endforeach()
 add_custom_target(romtone_compressed_docs ALL DEPENDS ${compressed})
 list(GET compressed 0 man_page)
 list(GET compressed 1 changelog)
-install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
-install(FILES cmake/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME romtone)
+# Windows has no man command and no lintian: its package has the manual page as HTML.
+if(NOT WIN32)
+  install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES cmake/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME romtone)
+endif()
 
 # pkg-config finds the wave library: its prefix is where the file is, less the
 # library folder, so that an installed prefix can still be moved.

@@ -103,14 +103,34 @@ TEST(Windows, AnOutputThatCannotBeReplacedIsLeftAsItWas)
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"s.wav", "s.wav.txt"}));
 }
 
-// Ctrl-C in romtone's console, once its temporary file is there: the file is removed,
-// the earlier output kept, and romtone ends as a console program ends on Ctrl-C.
-// The test gets a console of its own, so that nothing else sees the event, and lets
-// the event pass it by.
-TEST_P(Separator, CtrlCRemovesTheTemporaryFile)
+// How a run is cut short once its temporary file is there: by Ctrl-C, which romtone
+// handles as it handles Ctrl-Break and the console closing (under wine only Ctrl-C
+// reaches it), or by TerminateProcess, which it cannot see; the file is marked for
+// deletion while it is written, so that it goes either way.
+struct interruption {
+    const char* name;
+    char separator;
+    DWORD event;  // a console event, or none (TerminateProcess)
+    DWORD status;
+};
+constexpr DWORD terminate_process = ~DWORD{0};
+
+const interruption interruptions[] = {
+    {"Ctrl-C, backslashes", '\\', CTRL_C_EVENT, DWORD(STATUS_CONTROL_C_EXIT)},
+    {"Ctrl-C, slashes", '/', CTRL_C_EVENT, DWORD(STATUS_CONTROL_C_EXIT)},
+    {"TerminateProcess", '\\', terminate_process, 9},
+};
+
+void PrintTo(const interruption& i, std::ostream* os) { *os << i.name; }
+
+class Interrupted : public testing::TestWithParam<interruption> {};
+
+// The earlier output is kept and no temporary file is left. The test gets a console of
+// its own, so that nothing else sees the event, and lets the event pass it by.
+TEST_P(Interrupted, LeavesNoTemporaryFile)
 {
     support::scratch dir;
-    const std::string input = with_separators(dir.path("big.wav"), GetParam());
+    const std::string input = with_separators(dir.path("big.wav"), GetParam().separator);
     std::string samples(24 << 20, '\0');
     for (size_t i = 0; i < samples.size(); ++i) samples[i] = char(i * 7);
     wave_layout layout;
@@ -145,7 +165,11 @@ TEST_P(Separator, CtrlCRemovesTheTemporaryFile)
     while (!temporary_file_begun() && !exited) exited = WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0;
     // The text of 150 MB has only begun.
     if (!exited) {
-        EXPECT_TRUE(GenerateConsoleCtrlEvent(CTRL_C_EVENT, 0));
+        if (GetParam().event == terminate_process) {
+            EXPECT_TRUE(TerminateProcess(process.hProcess, GetParam().status));
+        } else {
+            EXPECT_TRUE(GenerateConsoleCtrlEvent(GetParam().event, 0));
+        }
     }
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD status = 0;
@@ -155,9 +179,11 @@ TEST_P(Separator, CtrlCRemovesTheTemporaryFile)
     SetConsoleCtrlHandler(pass_by, FALSE);
     ASSERT_FALSE(exited) << "romtone ended (status " << status << ") before it could be interrupted";
 
-    EXPECT_EQ(status, DWORD(STATUS_CONTROL_C_EXIT));
-    EXPECT_EQ(read_file(input + ".txt"), old_text);
+    EXPECT_EQ(status, GetParam().status);
+    EXPECT_TRUE(read_file(input + ".txt") == old_text) << "the old output was replaced";
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"big.wav", "big.wav.txt"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, Interrupted, testing::ValuesIn(interruptions), support::case_name());
 
 }  // namespace
