@@ -10,6 +10,7 @@ using support::expected_text;
 using support::read_file;
 using support::run;
 using support::wave_bytes;
+using support::mono8;
 using support::wave_layout;
 using support::cannot_open;
 using support::not_normal;
@@ -32,13 +33,6 @@ std::string words_of(std::initializer_list<int> samples)
     std::string bytes;
     for (int s : samples) bytes += support::le16(uint16_t(s));
     return bytes;
-}
-
-wave_layout mono8(const std::string& data)
-{
-    wave_layout layout;
-    layout.data = data;
-    return layout;
 }
 
 wave_layout mono16(const std::string& data)

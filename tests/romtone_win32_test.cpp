@@ -12,18 +12,12 @@ using support::fs_path;
 using support::read_file;
 using support::run;
 using support::wave_bytes;
+using support::mono8;
 using support::wave_layout;
 
 namespace {
 
 const std::string romtone = ROMTONE_BIN;
-
-wave_layout mono8(const std::string& data)
-{
-    wave_layout layout;
-    layout.data = data;
-    return layout;
-}
 
 // Lets a console event pass the test by.
 BOOL WINAPI pass_by(DWORD) { return TRUE; }

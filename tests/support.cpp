@@ -69,6 +69,13 @@ std::string chunk(const std::string& tag, const std::string& payload)
     return tag + le32(static_cast<uint32_t>(payload.size())) + payload;
 }
 
+wave_layout mono8(const std::string& data)
+{
+    wave_layout layout;
+    layout.data = data;
+    return layout;
+}
+
 std::string wave_bytes(const wave_layout& layout)
 {
     const unsigned width = layout.bits_per_sample == 8 ? 1 : layout.bits_per_sample <= 16 ? 2 : (layout.bits_per_sample + 7) / 8;

@@ -67,6 +67,8 @@ struct wave_layout {
     std::string data;
 };
 std::string wave_bytes(const wave_layout& layout);
+// The layout of an 8-bit mono file of these sample bytes.
+wave_layout mono8(const std::string& data);
 std::string chunk(const std::string& tag, const std::string& payload);
 
 // What differs between systems is in support_posix.cpp and support_win32.cpp.
