@@ -52,13 +52,7 @@ TEST_P(Interrupted, LeavesTheOldOutputUnchangedAndEndsByTheSignal)
 {
     support::scratch dir;
     const std::string input = dir.path("big.wav");
-    std::string samples(24 << 20, '\0');
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = char(i * 7);
-    wave_layout layout;
-    layout.data = std::move(samples);
-    support::write_file(input, wave_bytes(layout));
-    const std::string old_text = "an older conversion\n";
-    support::write_file(input + ".txt", old_text);
+    const std::string old_text = support::write_large_input(input);
 
     const pid_t child = fork();
     if (child == 0) {

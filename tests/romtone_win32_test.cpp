@@ -125,13 +125,7 @@ TEST_P(Interrupted, LeavesNoTemporaryFile)
 {
     support::scratch dir;
     const std::string input = with_separators(dir.path("big.wav"), GetParam().separator);
-    std::string samples(24 << 20, '\0');
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] = char(i * 7);
-    wave_layout layout;
-    layout.data = std::move(samples);
-    support::write_file(input, wave_bytes(layout));
-    const std::string old_text = "an older conversion\n";
-    support::write_file(input + ".txt", old_text);
+    const std::string old_text = support::write_large_input(input);
 
     FreeConsole();
     ASSERT_TRUE(AllocConsole());

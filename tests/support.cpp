@@ -89,6 +89,17 @@ std::string wave_bytes(const wave_layout& layout)
     return "RIFF" + le32(static_cast<uint32_t>(body.size())) + body;
 }
 
+std::string write_large_input(const std::string& input)
+{
+    wave_layout layout;
+    layout.data.resize(24 << 20);
+    for (size_t i = 0; i < layout.data.size(); ++i) layout.data[i] = char(i * 7);
+    write_file(input, wave_bytes(layout));
+    const std::string old_text = "an older conversion\n";
+    write_file(input + ".txt", old_text);
+    return old_text;
+}
+
 std::vector<std::string> romtone_command()
 {
     const std::string emulator = ROMTONE_UNDER_TEST_EMULATOR;

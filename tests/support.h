@@ -69,6 +69,9 @@ struct wave_layout {
 std::string wave_bytes(const wave_layout& layout);
 // The layout of an 8-bit mono file of these sample bytes.
 wave_layout mono8(const std::string& data);
+// A 24 MiB 8-bit sound at input, whose text is about 150 MB, and an earlier output
+// beside it, whose text is returned: for runs that are cut short.
+std::string write_large_input(const std::string& input);
 std::string chunk(const std::string& tag, const std::string& payload);
 
 // What differs between systems is in support_posix.cpp and support_win32.cpp.
