@@ -75,15 +75,7 @@ function(romtone_add_sound_library name)
 
     # The copy and the text take the sound's name: it is safe in a file name, in
     # #include and in every build tool's rules, whatever the sound's file is called.
-    add_custom_command(
-      OUTPUT "${dir}/${id}.txt"
-      BYPRODUCTS "${dir}/${id}"
-      COMMAND "${CMAKE_COMMAND}" -E copy "${source}" "${id}"
-      COMMAND ${command} "${id}"
-      WORKING_DIRECTORY "${dir}"
-      DEPENDS "${source}" ${command}
-      COMMENT "Converting sound ${file_name} for ${name}"
-      VERBATIM)
+    _romtone_convert_sound(${command} "${source}" "${dir}" "${id}" "Converting sound ${file_name} for ${name}")
     string(REPLACE "*/" "* /" comment_name "${file_name}")
     file(CONFIGURE OUTPUT "${dir}/${id}.c" @ONLY CONTENT
 "/* The sound ${comment_name} as ${id}, for the library ${name}. */

@@ -33,6 +33,21 @@ function(_romtone_require_sound fn source owner)
   endif()
 endfunction()
 
+# Adds the build step that copies source into dir as copy_name and converts the copy
+# there (romtone writes beside its input, so the source tree stays clean), giving
+# dir/copy_name.txt. The step runs again when the sound or romtone changes.
+function(_romtone_convert_sound command source dir copy_name comment)
+  add_custom_command(
+    OUTPUT "${dir}/${copy_name}.txt"
+    BYPRODUCTS "${dir}/${copy_name}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${source}" "${copy_name}"
+    COMMAND ${command} "${copy_name}"
+    WORKING_DIRECTORY "${dir}"
+    DEPENDS "${source}" ${command}
+    COMMENT "${comment}"
+    VERBATIM)
+endfunction()
+
 function(romtone_add_sounds)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET" "SOUNDS")
   if(arg_UNPARSED_ARGUMENTS OR arg_KEYWORDS_MISSING_VALUES)
@@ -63,16 +78,7 @@ function(romtone_add_sounds)
       message(FATAL_ERROR "romtone_add_sounds: ${arg_TARGET} has two sounds named ${name}")
     endif()
     list(APPEND names "${name}")
-    # romtone writes beside its input, so it runs on a copy and the source tree stays clean.
-    add_custom_command(
-      OUTPUT "${sound_dir}/${name}.txt"
-      BYPRODUCTS "${sound_dir}/${name}"
-      COMMAND "${CMAKE_COMMAND}" -E copy "${source}" "${name}"
-      COMMAND ${command} "${name}"
-      WORKING_DIRECTORY "${sound_dir}"
-      DEPENDS "${source}" ${command}
-      COMMENT "Converting sound ${name} for ${arg_TARGET}"
-      VERBATIM)
+    _romtone_convert_sound(${command} "${source}" "${sound_dir}" "${name}" "Converting sound ${name} for ${arg_TARGET}")
     list(APPEND texts "${sound_dir}/${name}.txt")
   endforeach()
   set_target_properties("${arg_TARGET}" PROPERTIES ROMTONE_SOUND_NAMES "${names}")

@@ -85,8 +85,10 @@ int create_temp(const struct stat* existing)
     if (fd < 0) return -1;
     temp_to_remove = temp_path;
     // The replaced output keeps its owner and group where the system allows it (root);
-    // elsewhere it belongs to the runner.
-    if (existing != nullptr) [[maybe_unused]] const int owned = fchown(fd, existing->st_uid, existing->st_gid);
+    // where fchown is refused it belongs to the runner, which is no failure.
+    if (existing != nullptr) {
+        [[maybe_unused]] const int refused = fchown(fd, existing->st_uid, existing->st_gid);
+    }
     return fd;
 }
 
