@@ -86,7 +86,7 @@ if(ROMTONE_DPKG_SHLIBDEPS)
 endif()
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
 # On Windows: cpack -G ZIP, with the manual page as HTML.
-if(WIN32)
+if(ROMTONE_SYSTEM STREQUAL "win32")
   include(cmake/packaging_windows.cmake)
 endif()
 include(CPack)

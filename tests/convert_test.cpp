@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "support.h"
-#include "wave_header.h"
+#include "wave_state.h"
 
 using support::wave_bytes;
 using support::wave_layout;
+
+using namespace romtone;
 
 namespace {
 

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "support.h"
-#include "wave_header.h"
+#include "wave_codecs.h"
+#include "wave_state.h"
+
+using namespace romtone;
 
 namespace {
 

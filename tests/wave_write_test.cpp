@@ -216,7 +216,7 @@ TEST(Writer, TheHeaderCountsTheFramesReallyWritten)
 }
 
 // Sizes that the header's fields cannot hold are refused before anything is created.
-TEST(Writer, AHeaderThatCannotHoldTheSizesIsRefused)
+TEST(Writer, AHeaderThatCannotHoldTheSizesOrThatItsReaderRefusesIsRefused)
 {
     const struct {
         wave_info info;
@@ -228,9 +228,14 @@ TEST(Writer, AHeaderThatCannotHoldTheSizesIsRefused)
         {{8000, 8, UINT32_MAX - 36, 1}, 1},   // riff_size just fits
         {{8000, 8, UINT32_MAX - 35, 1}, 0},
         {{8000, 16, 0x80000000u, 1}, 0},      // data_size would wrap to 0
+        {{8000, 8, 10, 0}, 0},                // no channel: block_align 0
+        {{8000, 0, 10, 1}, 0},                // no bits
+        {{UINT32_MAX / 2, 16, 1, 1}, 1},      // byte_rate UINT32_MAX - 1
+        {{UINT32_MAX / 2 + 1, 16, 1, 1}, 0},  // byte_rate would wrap
+        {{UINT32_MAX, 8, 1, 1}, 1},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.info.bits_per_sample << " bits, " << c.info.channels << " channels, "
+        SCOPED_TRACE(testing::Message() << c.info.sample_rate << " Hz, " << c.info.bits_per_sample << " bits, " << c.info.channels << " channels, "
                                         << c.info.frame_count << " frames");
         support::scratch dir;
         EXPECT_EQ(wave_open_write(dir.path("out.wav").c_str(), c.info), c.opens);

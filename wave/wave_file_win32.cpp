@@ -1,6 +1,6 @@
 // File names on Windows: the library's callers give UTF-8, which is opened through the
 // wide API, so that any name the file system holds can be named.
-#include "wave_header.h"
+#include "wave_state.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -21,7 +21,7 @@ bool widen(const char* text, wchar_t (&wide)[room])
 
 }  // namespace
 
-FILE* open_wave_file(const char* path, const char* mode)
+FILE* romtone::open_wave_file(const char* path, const char* mode)
 {
     if (!widen(path, wide_path) || !widen(mode, wide_mode)) return nullptr;
     return _wfopen(wide_path, wide_mode);

@@ -1,10 +1,11 @@
-// The header image and the byte codecs that the reader and the writer share.
+// The canonical 44-byte header of a PCM wave file, and the values the format fixes.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 
-// The canonical 44-byte header, field for field.
+namespace romtone {
+
+// The header, field for field.
 struct wave_header {
     char riff_tag[4];
     uint32_t riff_size;
@@ -21,36 +22,21 @@ struct wave_header {
     uint32_t data_size;
 };
 
-constexpr uint32_t canonical_format_size = 16;
-constexpr uint16_t pcm_format = 1;
+inline constexpr char riff_id[4] = {'R', 'I', 'F', 'F'};
+inline constexpr char wave_id[4] = {'W', 'A', 'V', 'E'};
+inline constexpr char format_id[4] = {'f', 'm', 't', ' '};
+inline constexpr char fact_id[4] = {'f', 'a', 'c', 't'};
+inline constexpr char data_id[4] = {'d', 'a', 't', 'a'};
+// The format chunk's size in the canonical header, and the least a reader can use.
+inline constexpr uint32_t canonical_format_size = 16;
+inline constexpr uint16_t pcm_format = 1;
 // The widest sample a 16-bit bits_per_sample can declare, in bytes.
-constexpr unsigned max_sample_bytes = (65535 + 7) / 8;
+inline constexpr unsigned max_sample_bytes = (65535 + 7) / 8;
 
-// Opens a file by its name as the library's callers give it: bytes on POSIX systems,
-// UTF-8 on Windows. One source file per system (wave_file_posix.cpp, wave_file_win32.cpp).
-FILE* open_wave_file(const char* path, const char* mode);
+// A header with the tags and the canonical format size filled in, the rest 0.
+inline constexpr wave_header blank_header = {
+    {riff_id[0], riff_id[1], riff_id[2], riff_id[3]},       0, {wave_id[0], wave_id[1], wave_id[2], wave_id[3]},
+    {format_id[0], format_id[1], format_id[2], format_id[3]}, canonical_format_size, 0, 0, 0, 0, 0, 0,
+    {data_id[0], data_id[1], data_id[2], data_id[3]},       0};
 
-extern FILE* in_stream;
-extern wave_header in_header;
-extern FILE* out_stream;
-extern wave_header out_header;
-
-// Reads 4 bytes into tag; a short read leaves the unread bytes as they were.
-void read_tag(char* tag);
-// Little-endian reads on in_stream; bytes missing at the end of the file count as 0.
-uint16_t read_u16le();
-uint32_t read_u32le();
-// 1 if the first 4 bytes of a and b differ (case-sensitive), else 0.
-int tag_differs(const char* a, const char* b);
-
-void write_tag(const char* tag);
-void write_u16le(uint16_t value);
-void write_u32le(uint32_t value);
-
-// Bytes one sample takes on disk: 1 at 8 bits, 2 at any other width up to 16,
-// and whole bytes enough for the width above that.
-unsigned sample_bytes(uint16_t bits_per_sample);
-// The signed 16-bit sample stored in the sample_bytes(bits) bytes at p.
-int16_t decode_sample(const unsigned char* p, uint16_t bits_per_sample);
-// Stores sample in the sample_bytes(bits) bytes at p.
-void encode_sample(unsigned char* p, int16_t sample, uint16_t bits_per_sample);
+}  // namespace romtone

@@ -1,26 +1,64 @@
 // The reader: walks the header strictly forward, then hands out samples.
 #include <romtone/wave.h>
 
-#include "wave_header.h"
+#include <cerrno>
 
+#include "wave_codecs.h"
+#include "wave_state.h"
+
+namespace romtone {
 FILE* in_stream = nullptr;
+wave_header in_header = blank_header;
+}  // namespace romtone
+
+using namespace romtone;
 
 namespace {
 
-const char fact_tag[4] = {'f', 'a', 'c', 't'};
 char tag_buffer[4];
-// Room for a block of samples of any width; the widest sample still fits twice.
-// Skipped bytes that cannot be seeked over are read into it too.
-unsigned char sample_block[1 << 16];
-static_assert(sizeof sample_block >= 2 * max_sample_bytes);
+// Skipped bytes that cannot be seeked over are read into it.
+unsigned char skip_block[1 << 16];
 
-// A short read anywhere in the header means the file ended before its data.
-bool header_cut() { return std::feof(in_stream) || std::ferror(in_stream); }
+wave_refusal refusal = {wave_accepted, {}, 0, 0, 0, 0};
+// Where the walk is: the offset of the next byte of the header to read.
+uint64_t position = 0;
+bool cut = false;
+
+// Refuses the file for cause, the tag just read standing as what was found.
+wave_info refuse(wave_refusal_cause cause)
+{
+    refusal.cause = cause;
+    for (int i = 0; i < 4; ++i) refusal.found[i] = tag_buffer[i];
+    return {0, 0, 0, 0};
+}
+
+// A short read anywhere in the header means the file ended before its data. Where
+// the input can seek, its length says where; a pipe's is the walk's position.
+bool header_cut()
+{
+    if (cut) return true;
+    if (!std::feof(in_stream) && !std::ferror(in_stream)) return false;
+    cut = true;
+    refusal.offset = position;
+    if (std::fseek(in_stream, 0, SEEK_END) == 0) {
+        const long end = std::ftell(in_stream);
+        if (end >= 0 && static_cast<uint64_t>(end) < position) refusal.offset = static_cast<uint64_t>(end);
+    }
+    refusal.cause = wave_header_cut;
+    return true;
+}
 
 bool next_tag_is(const char* tag)
 {
     read_tag(tag_buffer);
+    position += 4;
     return !header_cut() && !tag_differs(tag_buffer, tag);
+}
+
+uint32_t next_u32()
+{
+    position += 4;
+    return read_u32le();
 }
 
 // Passes over bytes that mean nothing here: by seeking where the input can seek,
@@ -29,6 +67,7 @@ bool next_tag_is(const char* tag)
 // to meet the end, which ends the header walk as a short read would.
 void skip(uint32_t count)
 {
+    position += count;
     // Steps that fit a long wherever long has 32 bits.
     constexpr uint32_t seek_step = 1u << 30;
     while (count > 0) {
@@ -37,41 +76,65 @@ void skip(uint32_t count)
         count -= step;
     }
     while (count > 0) {
-        const size_t wanted = count < sizeof sample_block ? count : sizeof sample_block;
-        const size_t got = std::fread(sample_block, 1, wanted, in_stream);
+        const size_t wanted = count < sizeof skip_block ? count : sizeof skip_block;
+        const size_t got = std::fread(skip_block, 1, wanted, in_stream);
         if (got < wanted) return;
         count -= static_cast<uint32_t>(got);
     }
 }
 
+// Each refusal happens where its cause is seen; a cut header is told from a wrong tag
+// because the tag read came up short.
 wave_info wave_parse_header()
 {
-    const wave_info reject = {0, 0, 0, 0};
-    if (!next_tag_is(in_header.riff_tag)) return reject;
-    in_header.riff_size = read_u32le();
-    if (!next_tag_is(in_header.wave_tag)) return reject;
-    if (!next_tag_is(in_header.format_chunk_tag)) return reject;
-    const uint32_t format_size = read_u32le();
-    if (format_size < in_header.format_chunk_size) return reject;
+    position = 0;
+    cut = false;
+    if (!next_tag_is(riff_id)) return header_cut() ? wave_info{} : refuse(wave_not_riff);
+    in_header.riff_size = next_u32();
+    if (!next_tag_is(wave_id)) return header_cut() ? wave_info{} : refuse(wave_not_wave);
+    if (!next_tag_is(format_id)) return header_cut() ? wave_info{} : refuse(wave_format_not_first);
+    const uint32_t format_size = next_u32();
+    if (header_cut()) return {};
+    if (format_size < canonical_format_size) {
+        refusal.size = format_size;
+        return refuse(wave_format_too_short);
+    }
     in_header.audio_format = read_u16le();
-    if (in_header.audio_format != pcm_format) return reject;
+    if (header_cut()) return {};
+    if (in_header.audio_format != pcm_format) {
+        refusal.format = in_header.audio_format;
+        return refuse(wave_not_pcm);
+    }
     in_header.channels = read_u16le();
     in_header.sample_rate = read_u32le();
     in_header.byte_rate = read_u32le();
     in_header.block_align = read_u16le();
     in_header.bits_per_sample = read_u16le();
+    position += 14;
     // A format chunk may carry extra bytes after the sample width (WAVEFORMATEX's
     // cbSize, for one); they mean nothing for PCM.
-    skip(format_size - in_header.format_chunk_size);
+    skip(format_size - canonical_format_size);
     // "fact" is the one chunk allowed between the format and the data.
-    while (!next_tag_is(in_header.data_tag)) {
-        if (header_cut() || tag_differs(tag_buffer, fact_tag)) return reject;
-        skip(read_u32le());
+    while (!next_tag_is(data_id)) {
+        if (header_cut()) return {};
+        const uint64_t chunk_offset = position - 4;
+        const uint32_t chunk_size = next_u32();
+        if (tag_differs(tag_buffer, fact_id)) {
+            refusal.size = chunk_size;
+            refusal.offset = chunk_offset;
+            return refuse(wave_chunk_before_data);
+        }
+        skip(chunk_size);
     }
-    in_header.data_size = read_u32le();
-    if (header_cut() || in_header.block_align == 0) return reject;
-    return {in_header.sample_rate, in_header.bits_per_sample, in_header.data_size / in_header.block_align,
-            in_header.channels};
+    in_header.data_size = next_u32();
+    if (header_cut()) return {};
+    if (in_header.block_align == 0) return refuse(wave_block_align_zero);
+    refusal.size = in_header.data_size;
+    refusal.offset = position;
+    const wave_info info = {in_header.sample_rate, in_header.bits_per_sample,
+                            in_header.data_size / in_header.block_align, in_header.channels};
+    if (info.frame_count == 0) refusal.cause = wave_less_than_a_frame;
+    return info;
 }
 
 }  // namespace
@@ -80,61 +143,20 @@ wave_info wave_open_read(const char* path)
 {
     // One file at a time: a file still open is closed, not leaked.
     wave_close_read();
+    refusal = {wave_accepted, {}, 0, 0, 0, 0};
+    errno = 0;
     in_stream = open_wave_file(path, "rb");
-    if (in_stream == nullptr) return {0, 0, 0, 0};
+    if (in_stream == nullptr) {
+        refusal.cause = wave_cannot_open;
+        refusal.error = errno != 0 ? errno : EINVAL;
+        return {0, 0, 0, 0};
+    }
     const wave_info info = wave_parse_header();
     if (info.frame_count == 0) wave_close_read();
     return info;
 }
 
-int16_t wave_read_sample()
-{
-    int16_t sample;
-    wave_read_samples(&sample, 1);
-    return sample;
-}
-
-// Written for speed: one block read per run of samples rather than one stdio call
-// per sample, and the two common widths decoded in loops without a call per sample.
-int wave_read_samples(int16_t* samples, int count)
-{
-    const uint16_t bits = in_header.bits_per_sample;
-    const unsigned width = sample_bytes(bits);
-    const int per_block = static_cast<int>(sizeof sample_block / width);
-    int whole = 0;
-    while (in_stream != nullptr && whole < count) {
-        const int wanted = count - whole < per_block ? count - whole : per_block;
-        // fread counts whole items, so a sample cut by the end of the file is not counted.
-        const int got = static_cast<int>(std::fread(sample_block, width, static_cast<size_t>(wanted), in_stream));
-        int16_t* out = samples + whole;
-        if (bits == 8) {
-            for (int i = 0; i < got; ++i) out[i] = static_cast<int16_t>((sample_block[i] ^ 0x80) << 8);
-        } else if (width == 2) {
-            for (int i = 0; i < got; ++i) out[i] = static_cast<int16_t>(sample_block[2 * i] | sample_block[2 * i + 1] << 8);
-        } else {
-            for (int i = 0; i < got; ++i) out[i] = decode_sample(sample_block + i * width, bits);
-        }
-        whole += got;
-        if (got < wanted) break;
-    }
-    for (int i = whole; i < count; ++i) samples[i] = 0;
-    return whole;
-}
-
-void wave_read_stereo(stereo_sample& sample)
-{
-    sample.left = wave_read_sample();
-    sample.right = wave_read_sample();
-}
-
-void wave_read_stereo_samples(stereo_sample* samples, int count)
-{
-    for (int i = 0; i < count; ++i) wave_read_stereo(samples[i]);
-}
-
-int wave_at_end() { return in_stream == nullptr || std::feof(in_stream) ? -1 : 0; }
-
-int wave_read_failed() { return in_stream != nullptr && std::ferror(in_stream) ? 1 : 0; }
+wave_refusal wave_open_refusal() { return refusal; }
 
 void wave_close_read()
 {

@@ -1,9 +1,19 @@
 // The writer: a canonical 44-byte header computed from a wave_info, then samples.
 #include <romtone/wave.h>
 
-#include "wave_header.h"
+#include "wave_codecs.h"
+#include "wave_state.h"
 
+namespace romtone {
 FILE* out_stream = nullptr;
+wave_header out_header = [] {
+    wave_header header = blank_header;
+    header.audio_format = pcm_format;
+    return header;
+}();
+}  // namespace romtone
+
+using namespace romtone;
 
 namespace {
 
@@ -43,12 +53,15 @@ void wave_write_header(const wave_info& info)
     write_u32le(out_header.data_size);
 }
 
-// A header that could not say what the file holds: a frame wider than block_align's
-// 16 bits, or more data than the 32-bit sizes can count.
+// A header that could not say what the file holds: no channel or no bits, which the
+// reader refuses as less than a frame, a frame wider than block_align's 16 bits, or
+// more data or bytes a second than the 32-bit fields can count.
 bool header_fits(const wave_info& info)
 {
+    if (info.channels == 0 || info.bits_per_sample == 0) return false;
     const uint64_t block_align = uint64_t{sample_bytes(info.bits_per_sample)} * info.channels;
-    return block_align <= UINT16_MAX && block_align * info.frame_count <= UINT32_MAX - riff_header_rest;
+    return block_align <= UINT16_MAX && block_align * info.frame_count <= UINT32_MAX - riff_header_rest &&
+           block_align * info.sample_rate <= UINT32_MAX;
 }
 
 // Puts the sizes of what was really written into the header, where the stream can

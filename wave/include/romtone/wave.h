@@ -58,6 +58,32 @@ int wave_read_failed();
 // Closes the input; does nothing when nothing is open.
 void wave_close_read();
 
+// Why the last wave_open_read gave frame_count 0, found by the walk that refused the
+// file; with the facts of each cause in the fields its comment names.
+enum wave_refusal_cause {
+    wave_accepted,            // size: the data chunk's; offset: where its samples start
+    wave_cannot_open,         // error: the system's errno
+    wave_not_riff,            // found: the first four bytes
+    wave_not_wave,            // found: the form type, bytes 8 to 11
+    wave_format_not_first,    // found: the first chunk's tag
+    wave_format_too_short,    // size: the format chunk's, below 16
+    wave_not_pcm,             // format: the format code
+    wave_chunk_before_data,   // found, size, offset: a chunk other than "fact" before "data"
+    wave_header_cut,          // offset: where the file ended, inside its header
+    wave_block_align_zero,    // the format chunk's block_align is 0
+    wave_less_than_a_frame,   // size: the data chunk's, smaller than block_align (0: empty)
+};
+struct wave_refusal {
+    wave_refusal_cause cause;
+    char found[4];
+    uint32_t size;
+    uint64_t offset;
+    uint16_t format;
+    int error;
+};
+// The refusal of the last wave_open_read; cause wave_accepted before any.
+wave_refusal wave_open_refusal();
+
 // Creates or truncates path and writes the 44-byte header for info, first closing
 // (as wave_close_write does) any file the writer still has open. Returns 0, creating
 // nothing, when the file cannot be opened, when a frame would take more than 65535

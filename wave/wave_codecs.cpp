@@ -1,11 +1,11 @@
-#include "wave_header.h"
+#include "wave_codecs.h"
 
+#include <cstdio>
 #include <cstring>
 
-wave_header in_header = {{'R', 'I', 'F', 'F'}, 0, {'W', 'A', 'V', 'E'}, {'f', 'm', 't', ' '},
-                         canonical_format_size, 0, 0, 0, 0, 0, 0, {'d', 'a', 't', 'a'}, 0};
-wave_header out_header = {{'R', 'I', 'F', 'F'}, 0, {'W', 'A', 'V', 'E'}, {'f', 'm', 't', ' '},
-                          canonical_format_size, pcm_format, 0, 0, 0, 0, 0, {'d', 'a', 't', 'a'}, 0};
+#include "wave_state.h"
+
+namespace romtone {
 
 void read_tag(char* tag) { std::fread(tag, 1, 4, in_stream); }
 
@@ -69,3 +69,5 @@ void encode_sample(unsigned char* p, int16_t sample, uint16_t bits_per_sample)
     p[top] = static_cast<unsigned char>(bits & 0xFF);
     p[top + 1] = static_cast<unsigned char>(bits >> 8);
 }
+
+}  // namespace romtone
