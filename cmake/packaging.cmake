@@ -3,7 +3,7 @@
 # romtone::romtone, romtone::wave, romtone_add_sounds and romtone_add_sound_library.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
-install(TARGETS romtone romtone_wave EXPORT romtoneTargets)
+install(TARGETS romtone romtone-info romtone_wave EXPORT romtoneTargets)
 install(FILES wave/include/romtone/wave.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/romtone)
 
 # The one who answers for the Debian package, and signs its changelog.
@@ -18,7 +18,8 @@ configure_file(cmake/debian/changelog.in debian/changelog @ONLY)
 find_program(ROMTONE_GZIP gzip)
 set(compressed_dir ${PROJECT_BINARY_DIR}/compressed)
 set(compressed "")
-foreach(file IN ITEMS ${PROJECT_SOURCE_DIR}/man/romtone.1 ${PROJECT_BINARY_DIR}/debian/changelog)
+foreach(file IN ITEMS ${PROJECT_SOURCE_DIR}/man/romtone.1 ${PROJECT_SOURCE_DIR}/man/romtone-info.1
+                      ${PROJECT_BINARY_DIR}/debian/changelog)
   cmake_path(GET file FILENAME name)
   if(ROMTONE_GZIP)
     add_custom_command(OUTPUT ${compressed_dir}/${name}.gz
@@ -31,13 +32,13 @@ foreach(file IN ITEMS ${PROJECT_SOURCE_DIR}/man/romtone.1 ${PROJECT_BINARY_DIR}/
   endif()
 endforeach()
 add_custom_target(romtone_compressed_docs ALL DEPENDS ${compressed})
-list(GET compressed 0 man_page)
-list(GET compressed 1 changelog)
+list(GET compressed 0 1 man_pages)
+list(GET compressed 2 changelog)
 install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 # Windows has no man command and no lintian: its package has the manual page as HTML.
 if(NOT WIN32)
-  install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES cmake/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME romtone)
 endif()
 

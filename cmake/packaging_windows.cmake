@@ -1,24 +1,14664 @@
-# The Windows package: cpack -G ZIP gives romtone-<version>-win64.zip (win32 for a
-# 32-bit build), unpacked anywhere: bin/romtone.exe, the header, the static library,
-# the CMake package, and the manual page rendered to HTML by mandoc, since Windows
-# has no man command. Included from packaging.cmake before CPack.
-set(CPACK_GENERATOR ZIP)
-unset(CPACK_PACKAGING_INSTALL_PREFIX)
-if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-  set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
-else()
-  set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win32)
-endif()
-
-find_program(ROMTONE_MANDOC mandoc)
 if(ROMTONE_MANDOC)
-  set(manual_html ${PROJECT_BINARY_DIR}/romtone.html)
-  add_custom_command(OUTPUT ${manual_html}
-                     COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/romtone.1 > ${manual_html}
-                     DEPENDS ${PROJECT_SOURCE_DIR}/man/romtone.1
-                     COMMENT "Rendering the manual page to HTML")
-  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_html})
-  install(FILES ${manual_html} DESTINATION ${CMAKE_INSTALL_DOCDIR})
-else()
-  message(STATUS "romtone: mandoc not found, so the Windows package has no HTML manual page")
-endif()
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+#if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Wif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+wif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+gif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+:if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+-if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Gif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Zif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+gif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+vif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+-if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+<if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+vif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+>if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+-if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+wif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+6if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+4if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+.if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+zif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+(if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+wif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+3if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+2if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+fif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+#if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+3if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+2if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+-if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+bif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+bif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+)if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+,if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+yif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+wif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+:if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+bif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+/if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+.if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+xif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+,if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+,if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+bif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+yif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+,if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+#if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+gif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+,if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+gif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+bif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+yif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+,if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Wif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+wif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+#if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+.if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+fif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+gif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+gif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+.if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+bif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+fif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+.if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+(if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Gif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Zif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+)if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+(if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Gif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Gif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Fif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Xif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+)if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+fif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+(if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Zif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Fif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Vif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Qif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+8if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+)if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+(if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Gif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Fif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+$if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+{if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Gif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+}if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+-if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+$if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+{if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Jif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Vif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+}if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+-if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+wif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+6if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+4if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+)if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+(if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+)if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+(if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Gif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Fif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+$if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+{if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Gif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+}if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+-if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+$if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+{if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Jif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Vif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+}if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+-if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+wif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+3if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+2if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+)if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+fif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+(if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+)if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+fif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+gif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+(if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+)if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+fif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+(if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+)if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+(if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+$if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+{if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Jif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Bif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Yif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+}if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+/if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+.if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+)if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+(if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+$if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+{if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+}if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+$if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+{if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+}if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+-if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+$if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+{if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Jif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+}if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+/if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+/if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+.if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+1if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+>if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+$if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+{if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+}if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+$if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+{if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Jif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+}if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+/if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+/if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+.if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+1if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+"if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+gif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+gif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+"if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+)if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+gif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+(if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+$if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+{if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+}if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+)if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+(if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Fif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+$if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+{if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+}if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+$if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+{if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+_if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+}if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+)if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+(if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+)if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+gif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+(if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+"if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+rif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+:if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+fif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+,if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Wif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+wif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+cif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+kif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+gif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+sif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+oif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Hif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Tif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+Lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+mif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+uif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+lif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+ if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+pif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+aif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+gif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+"if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+)if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+eif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+nif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+dif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+iif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+fif(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+(if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+)if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ROMTONE_MANDOC)
+  set(manual_pages "")
+  foreach(command IN ITEMS romtone romtone-info)
+    set(html ${PROJECT_BINARY_DIR}/${command}.html)
+    add_custom_command(OUTPUT ${html}
+                       COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}
+                       DEPENDS ${PROJECT_SOURCE_DIR}/man/${command}.1
+                       COMMENT "Rendering the manual page of ${command} to HTML")
+    list(APPEND manual_pages ${html})
+  endforeach()
+  add_custom_target(romtone_manual_html ALL DEPENDS ${manual_pages})
+  install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -1,83 +1,61 @@
-# romtone_add_sound_library(<name> SOUNDS <file.wav>... [SECTION <section>])
+# romtone_add_sound_library(<name> SOUNDS <file.wav>... [NAMES <id>...] [SECTION <section>])
 #
 # Creates the static C library <name> that holds each sound under a name of its
 # own, and the header <name>.h that declares them, on the library's public
-# include path. A sound's name is made from its file name as xxd -i makes it:
-# every byte other than a letter, a digit or "_" becomes "_", and a name that
-# starts with a digit gets "__" in front (beep.wav: beep_wav, 2beep.wav:
-# __2beep_wav). Each sound gives
+# include path. Each sound gives
 #     const char beep_wav[];               the values romtone writes for it
 #     const unsigned int beep_wav_len;     their number
+#     const unsigned int beep_wav_rate;    its sample rate in Hz
 # in an object file of its own, so that a program that links the library carries
-# only the sounds it uses. With SECTION every array goes into that section, as
-# __attribute__((section("<section>"))) puts it: ".progmem.data" keeps the
-# sounds in flash on AVR.
+# only the sounds it uses. A sound's name is made from its file name as xxd -i
+# makes it: every byte other than a letter, a digit or "_" becomes "_", and a name
+# that starts with a digit gets "__" in front (beep.wav: beep_wav, 2beep.wav:
+# __2beep_wav). NAMES gives the sounds names of one's own instead, one for each
+# sound of SOUNDS, in the same order. Configuring fails, naming the sound, when a
+# name is not a C identifier, is a keyword of C or C++, or gives a name that
+# another sound's name gives too. With SECTION every array goes into that
+# section, as __attribute__((section("<section>"))) puts it: ".progmem.data"
+# keeps the sounds in flash on AVR.
 #
-# At build time each sound is copied into a folder of the current binary
-# directory and converted there by romtone, as romtone_add_sounds does: a sound
-# that changes is converted and compiled again, and a sound romtone refuses
-# fails the build with romtone's message. Relative paths are taken from the
-# current source directory. The library is compiled with the project's C
+# At build time each sound is converted by romtone in a folder of the current
+# binary directory, and its rate read by romtone-info: a sound that changes is
+# converted and compiled again, and a sound romtone refuses fails the build with
+# romtone's message and romtone-info's line saying why. Relative paths are taken
+# from the current source directory. The library is compiled with the project's C
 # compiler, so C must be enabled.
 include_guard(GLOBAL)
 include("${CMAKE_CURRENT_LIST_DIR}/romtone_add_sounds.cmake")
 
-function(romtone_add_sound_library name)
-  set(fn romtone_add_sound_library)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SECTION" "SOUNDS")
-  if(arg_UNPARSED_ARGUMENTS OR arg_KEYWORDS_MISSING_VALUES)
-    message(FATAL_ERROR "${fn}: unexpected arguments: ${arg_UNPARSED_ARGUMENTS} ${arg_KEYWORDS_MISSING_VALUES}")
-  endif()
-  if(NOT arg_SOUNDS)
-    message(FATAL_ERROR "${fn}: no SOUNDS given for ${name}")
-  endif()
-  if(arg_SECTION MATCHES "[\"\\\\\n]")
-    message(FATAL_ERROR "${fn}: the section name \"${arg_SECTION}\" of ${name} holds a quote, a backslash or a line end")
-  endif()
-  get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)
-  if(NOT "C" IN_LIST languages)
-    message(FATAL_ERROR "${fn}: ${name} is compiled as C, and this project has not enabled C; "
-                        "name C in project() or call enable_language(C)")
-  endif()
-  _romtone_command(${fn} command)
+# ---- Helpers of romtone_add_sound_library ----
 
-  set(dir "${CMAKE_CURRENT_BINARY_DIR}/romtone_sound_library/${name}")
-  set(include_dir "${dir}/include")
-  file(MAKE_DIRECTORY "${include_dir}")
-  set(attribute "")
-  if(DEFINED arg_SECTION)
-    set(attribute "__attribute__((section(\"${arg_SECTION}\")))\n")
+# The keywords of C (to C23) and C++ (to C++20), which no sound's name may be.
+set(_romtone_keywords
+    alignas alignof and and_eq asm atomic_cancel atomic_commit atomic_noexcept auto bitand bitor bool
+    break case catch char char8_t char16_t char32_t class compl concept const consteval constexpr
+    constinit const_cast continue co_await co_return co_yield decltype default delete do double
+    dynamic_cast else enum explicit export extern false float for friend goto if inline int long
+    mutable namespace new noexcept not not_eq nullptr operator or or_eq private protected public
+    reflexpr register reinterpret_cast requires restrict return short signed sizeof static
+    static_assert static_cast struct switch synchronized template this thread_local throw true try
+    typedef typeid typename typeof typeof_unqual union unsigned using virtual void volatile wchar_t
+    while xor xor_eq _Alignas _Alignof _Atomic _BitInt _Bool _Complex _Decimal128 _Decimal32
+    _Decimal64 _Generic _Imaginary _Noreturn _Static_assert _Thread_local)
+
+# Fails, naming the sound source, when id cannot name its array in C and C++.
+function(_romtone_check_id fn name source id)
+  if(NOT id MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
+    message(FATAL_ERROR "${fn}: ${name}: the name \"${id}\" of the sound ${source} is not a C identifier")
   endif()
+  if(id IN_LIST _romtone_keywords)
+    message(FATAL_ERROR "${fn}: ${name}: the name \"${id}\" of the sound ${source} is a keyword of C or C++")
+  endif()
+endfunction()
 
-  set(symbols "")
-  set(owners "")
-  set(texts "")
-  set(objects "")
-  set(declarations "")
-  foreach(sound IN LISTS arg_SOUNDS)
-    cmake_path(ABSOLUTE_PATH sound BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE OUTPUT_VARIABLE source)
-    _romtone_require_sound(${fn} "${source}" "${name}")
-    cmake_path(GET source FILENAME file_name)
-    # As xxd -i: byte by byte, so a letter outside ASCII gives one "_" for each of its bytes.
-    string(REGEX REPLACE "[^A-Za-z0-9_]" "_" id "${file_name}")
-    if(id MATCHES "^[0-9]")
-      set(id "__${id}")
-    endif()
-    foreach(symbol IN ITEMS "${id}" "${id}_len")
-      list(FIND symbols "${symbol}" taken)
-      if(taken GREATER_EQUAL 0)
-        list(GET owners ${taken} other)
-        message(FATAL_ERROR "${fn}: ${name}: the sounds ${other} and ${source} would both give the name ${symbol}")
-      endif()
-      list(APPEND symbols "${symbol}")
-      list(APPEND owners "${source}")
-    endforeach()
-
-    # The copy and the text take the sound's name: it is safe in a file name, in
-    # #include and in every build tool's rules, whatever the sound's file is called.
-    _romtone_convert_sound(${command} "${source}" "${dir}" "${id}" "Converting sound ${file_name} for ${name}")
-    string(REPLACE "*/" "* /" comment_name "${file_name}")
-    file(CONFIGURE OUTPUT "${dir}/${id}.c" @ONLY CONTENT
+# The C source of one sound: its values, their number and its rate, in the object
+# file of its own.
+function(_romtone_sound_source file dir id name file_name attribute)
+  string(REPLACE "*/" "* /" comment_name "${file_name}")
+  file(CONFIGURE OUTPUT "${file}" @ONLY CONTENT
 "/* The sound ${comment_name} as ${id}, for the library ${name}. */
 #include \"${name}.h\"
 
@@ -86,29 +64,28 @@ ${attribute}#include \"${id}.txt\"
 #undef samplewave
 
 const unsigned int ${id}_len = sizeof ${id};
+const unsigned int ${id}_rate =
+#include \"${id}.rate\"
+;
 ")
-    set_source_files_properties("${dir}/${id}.c" PROPERTIES OBJECT_DEPENDS "${dir}/${id}.txt")
-    list(APPEND texts "${dir}/${id}.txt")
-    list(APPEND objects "${dir}/${id}.c")
-    string(APPEND declarations "
-/* ${comment_name} */
-extern const char ${id}[];
-extern const unsigned int ${id}_len;
-")
-  endforeach()
+  set_source_files_properties("${file}" PROPERTIES OBJECT_DEPENDS "${dir}/${id}.txt;${dir}/${id}.rate")
+endfunction()
 
+# The header <name>.h that declares the sounds.
+function(_romtone_library_header file name section declarations)
   string(MAKE_C_IDENTIFIER "ROMTONE_SOUNDS_${name}_H" guard)
   string(TOUPPER "${guard}" guard)
   set(where "")
-  if(DEFINED arg_SECTION)
-    set(where " (in the section ${arg_SECTION})")
+  if(NOT section STREQUAL "")
+    set(where " (in the section ${section})")
   endif()
-  file(CONFIGURE OUTPUT "${include_dir}/${name}.h" @ONLY CONTENT
+  file(CONFIGURE OUTPUT "${file}" @ONLY CONTENT
 "/* The sounds of the library ${name}, made by romtone_add_sound_library. Each
- * array holds the values romtone writes for its sound${where}, and the
- * unsigned int named as the array with _len after it holds their number. The
- * values are unsigned bytes, 0x80 for silence: read them through unsigned char
- * where char is signed. */
+ * array holds the values romtone writes for its sound${where}, the unsigned
+ * int named as the array with _len after it holds their number, and the one
+ * with _rate after it the sound's sample rate in Hz. The values are unsigned
+ * bytes, 0x80 for silence: read them through unsigned char where char is
+ * signed. */
 #ifndef ${guard}
 #define ${guard}
 
@@ -122,8 +99,82 @@ ${declarations}
 
 #endif
 ")
+endfunction()
 
-  add_library(${name} STATIC ${objects} ${texts} "${include_dir}/${name}.h")
+# ---- romtone_add_sound_library ----
+
+function(romtone_add_sound_library name)
+  set(fn romtone_add_sound_library)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SECTION" "SOUNDS;NAMES")
+  if(arg_UNPARSED_ARGUMENTS OR arg_KEYWORDS_MISSING_VALUES)
+    message(FATAL_ERROR "${fn}: unexpected arguments: ${arg_UNPARSED_ARGUMENTS} ${arg_KEYWORDS_MISSING_VALUES}")
+  endif()
+  if(NOT arg_SOUNDS)
+    message(FATAL_ERROR "${fn}: no SOUNDS given for ${name}")
+  endif()
+  list(LENGTH arg_SOUNDS sound_count)
+  list(LENGTH arg_NAMES name_count)
+  if(DEFINED arg_NAMES AND NOT name_count EQUAL sound_count)
+    message(FATAL_ERROR "${fn}: ${name} has ${sound_count} SOUNDS and ${name_count} NAMES; give one name a sound")
+  endif()
+  if(arg_SECTION MATCHES "[\"\\\\\n]")
+    message(FATAL_ERROR "${fn}: the section name \"${arg_SECTION}\" of ${name} holds a quote, a backslash or a line end")
+  endif()
+  get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)
+  if(NOT "C" IN_LIST languages)
+    message(FATAL_ERROR "${fn}: ${name} is compiled as C, and this project has not enabled C; "
+                        "name C in project() or call enable_language(C)")
+  endif()
+
+  set(dir "${CMAKE_CURRENT_BINARY_DIR}/romtone_sound_library/${name}")
+  set(include_dir "${dir}/include")
+  file(MAKE_DIRECTORY "${include_dir}")
+  set(attribute "")
+  if(DEFINED arg_SECTION)
+    set(attribute "__attribute__((section(\"${arg_SECTION}\")))\n")
+  endif()
+
+  set(symbols "")
+  set(owners "")
+  set(sources "")
+  set(declarations "")
+  set(index 0)
+  foreach(sound IN LISTS arg_SOUNDS)
+    _romtone_sound_path(${fn} "${name}" "${sound}" source)
+    cmake_path(GET source FILENAME file_name)
+    if(DEFINED arg_NAMES)
+      list(GET arg_NAMES ${index} id)
+    else()
+      _romtone_default_id("${source}" id)
+    endif()
+    math(EXPR index "${index} + 1")
+    _romtone_check_id(${fn} "${name}" "${source}" "${id}")
+    foreach(symbol IN ITEMS "${id}" "${id}_len" "${id}_rate")
+      list(FIND symbols "${symbol}" taken)
+      if(taken GREATER_EQUAL 0)
+        list(GET owners ${taken} other)
+        message(FATAL_ERROR "${fn}: ${name}: the sounds ${other} and ${source} would both give the name ${symbol}")
+      endif()
+      list(APPEND symbols "${symbol}")
+      list(APPEND owners "${source}")
+    endforeach()
+
+    # The files of the sound take its name: it is safe in a file name, in #include
+    # and in every build tool's rules, whatever the sound's file is called.
+    _romtone_convert_sound(${fn} "${source}" "${dir}" "${id}" "Converting sound ${file_name} for ${name}" RATE)
+    _romtone_sound_source("${dir}/${id}.c" "${dir}" "${id}" "${name}" "${file_name}" "${attribute}")
+    list(APPEND sources "${dir}/${id}.c" "${dir}/${id}.txt" "${dir}/${id}.rate")
+    string(REPLACE "*/" "* /" comment_name "${file_name}")
+    string(APPEND declarations "
+/* ${comment_name} */
+extern const char ${id}[];
+extern const unsigned int ${id}_len;
+extern const unsigned int ${id}_rate;
+")
+  endforeach()
+  _romtone_library_header("${include_dir}/${name}.h" "${name}" "${arg_SECTION}" "${declarations}")
+
+  add_library(${name} STATIC ${sources} "${include_dir}/${name}.h")
   target_include_directories(${name} PUBLIC "$<BUILD_INTERFACE:${include_dir}>")
   # The values are bytes: a compiler whose char is signed would warn about each
   # one above 0x7f. The arrays are read as bytes whatever char is elsewhere.

@@ -1,65 +1,109 @@
 # romtone_add_sounds(TARGET <target> SOUNDS <file.wav>...)
 #
-# Embeds sounds in <target>: at build time each sound is copied into a folder of
-# the target's binary directory and converted there by romtone, and that folder
-# goes on the target's include path, so that its code writes
+# Embeds sounds in <target>: at build time each sound is converted by romtone in a
+# folder of the target's binary directory, and that folder goes on the target's
+# include path, so that its code writes
 #     #include "beep.wav.txt"
 # A sound that changes is converted again. A sound romtone refuses fails the
-# build, and romtone's message is in the build output. A sound that does not
-# exist fails at configure time. Relative paths are taken from the current source
-# directory.
+# build; the build output has romtone's message and romtone-info's line for the
+# sound, which says why and how to make a copy that romtone converts. A sound that
+# does not exist fails at configure time. Relative paths are taken from the current
+# source directory.
 #
-# It uses the romtone::romtone of the installed package, or, inside the romtone
-# project itself, the romtone target being built.
+# It uses the romtone::romtone and romtone::romtone-info of the installed package,
+# or, inside the romtone project itself, the commands being built.
 include_guard(GLOBAL)
 
-# Sets out_var to the romtone command to run, for the function fn.
-function(_romtone_command fn out_var)
-  if(TARGET romtone::romtone)
-    set(${out_var} romtone::romtone PARENT_SCOPE)
-  elseif(TARGET romtone)
-    set(${out_var} romtone PARENT_SCOPE)
+# ---- Helpers of romtone_add_sounds and romtone_add_sound_library ----
+
+# Sets out_var to the imported or built target of the command tool ("romtone" or
+# "romtone-info"), for the function fn.
+function(_romtone_tool fn tool out_var)
+  if(TARGET romtone::${tool})
+    set(${out_var} romtone::${tool} PARENT_SCOPE)
+  elseif(TARGET ${tool})
+    set(${out_var} ${tool} PARENT_SCOPE)
   else()
-    message(FATAL_ERROR "${fn}: no romtone command; call find_package(romtone) first")
+    message(FATAL_ERROR "${fn}: no ${tool} command; call find_package(romtone) first")
   endif()
 endfunction()
 
-# Fails, naming the file, when the sound source of owner does not exist; a file
-# made by a custom command of the build exists once it is made.
-function(_romtone_require_sound fn source owner)
+# Sets out_var to the absolute path of sound, failing, naming the sound, when it
+# holds a ";" (CMake would take it for two) or does not exist; a file made by a
+# custom command of the build exists once it is made.
+function(_romtone_sound_path fn owner sound out_var)
+  if(sound MATCHES ";")
+    message(FATAL_ERROR "${fn}: ${owner}: the sound path \"${sound}\" holds a \";\", which CMake takes "
+                        "as a list separator; rename the file")
+  endif()
+  cmake_path(ABSOLUTE_PATH sound BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE OUTPUT_VARIABLE source)
   get_source_file_property(generated "${source}" GENERATED)
   if(NOT generated AND (NOT EXISTS "${source}" OR IS_DIRECTORY "${source}"))
     message(FATAL_ERROR "${fn}: ${owner}: no sound file ${source}")
   endif()
+  set(${out_var} "${source}" PARENT_SCOPE)
 endfunction()
 
-# Adds the build step that copies source into dir as copy_name and converts the copy
-# there (romtone writes beside its input, so the source tree stays clean), giving
-# dir/copy_name.txt. The step runs again when the sound or romtone changes.
-function(_romtone_convert_sound command source dir copy_name comment)
+# Sets out_var to the name xxd -i gives the file source: every byte other than a
+# letter, a digit or "_" becomes "_" (so a letter outside ASCII gives one "_" for
+# each of its bytes), and a name that starts with a digit gets "__" in front.
+function(_romtone_default_id source out_var)
+  cmake_path(GET source FILENAME file_name)
+  string(REGEX REPLACE "[^A-Za-z0-9_]" "_" id "${file_name}")
+  if(id MATCHES "^[0-9]")
+    set(id "__${id}")
+  endif()
+  set(${out_var} "${id}" PARENT_SCOPE)
+endfunction()
+
+# Adds the build step that converts source in dir under the name id (romtone writes
+# beside its input, so the source tree stays clean), giving dir/id.txt, and with
+# RATE dir/id.rate, the sound's sample rate. The sound stands in dir as a link where
+# the build machine makes links freely, and as a copy made by the step elsewhere.
+# A refused sound fails the step with romtone's message and romtone-info's lines.
+# The step runs again when the sound or romtone changes.
+function(_romtone_convert_sound fn source dir id comment)
+  cmake_parse_arguments(PARSE_ARGV 5 arg "RATE" "" "")
+  _romtone_tool(${fn} romtone romtone)
+  _romtone_tool(${fn} romtone-info info_target)
+  # Only a COMMAND's first word is taken for a target's file by itself.
+  set(info "$<TARGET_FILE:${info_target}>")
+  set(outputs "${dir}/${id}.txt")
+  set(convert ${romtone} "${id}")
+  if(arg_RATE)
+    list(PREPEND outputs "${dir}/${id}.rate")
+    list(APPEND convert && ${info} --rate "${id}" > "${id}.rate")
+  endif()
+  set(stand_in "")
+  if(CMAKE_HOST_WIN32)
+    set(stand_in BYPRODUCTS "${dir}/${id}" COMMAND "${CMAKE_COMMAND}" -E copy "${source}" "${id}")
+  else()
+    file(CREATE_LINK "${source}" "${dir}/${id}" SYMBOLIC)
+  endif()
   add_custom_command(
-    OUTPUT "${dir}/${copy_name}.txt"
-    BYPRODUCTS "${dir}/${copy_name}"
-    COMMAND "${CMAKE_COMMAND}" -E copy "${source}" "${copy_name}"
-    COMMAND ${command} "${copy_name}"
+    OUTPUT ${outputs}
+    ${stand_in}
+    COMMAND ${convert} || ${info} "${source}"
     WORKING_DIRECTORY "${dir}"
-    DEPENDS "${source}" ${command}
+    DEPENDS "${source}" ${romtone} ${info_target}
     COMMENT "${comment}"
     VERBATIM)
 endfunction()
 
+# ---- romtone_add_sounds ----
+
 function(romtone_add_sounds)
+  set(fn romtone_add_sounds)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET" "SOUNDS")
   if(arg_UNPARSED_ARGUMENTS OR arg_KEYWORDS_MISSING_VALUES)
-    message(FATAL_ERROR "romtone_add_sounds: unexpected arguments: ${arg_UNPARSED_ARGUMENTS} ${arg_KEYWORDS_MISSING_VALUES}")
+    message(FATAL_ERROR "${fn}: unexpected arguments: ${arg_UNPARSED_ARGUMENTS} ${arg_KEYWORDS_MISSING_VALUES}")
   endif()
   if(NOT arg_TARGET OR NOT TARGET "${arg_TARGET}")
-    message(FATAL_ERROR "romtone_add_sounds: TARGET must name an existing target, got \"${arg_TARGET}\"")
+    message(FATAL_ERROR "${fn}: TARGET must name an existing target, got \"${arg_TARGET}\"")
   endif()
   if(NOT arg_SOUNDS)
-    message(FATAL_ERROR "romtone_add_sounds: no SOUNDS given for ${arg_TARGET}")
+    message(FATAL_ERROR "${fn}: no SOUNDS given for ${arg_TARGET}")
   endif()
-  _romtone_command(romtone_add_sounds command)
 
   get_target_property(binary_dir "${arg_TARGET}" BINARY_DIR)
   set(sound_dir "${binary_dir}/romtone_sounds/${arg_TARGET}")
@@ -71,15 +115,18 @@ function(romtone_add_sounds)
   endif()
   set(texts "")
   foreach(sound IN LISTS arg_SOUNDS)
-    cmake_path(ABSOLUTE_PATH sound BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE OUTPUT_VARIABLE source)
-    _romtone_require_sound(romtone_add_sounds "${source}" "${arg_TARGET}")
-    cmake_path(GET source FILENAME name)
-    if(name IN_LIST names)
-      message(FATAL_ERROR "romtone_add_sounds: ${arg_TARGET} has two sounds named ${name}")
+    _romtone_sound_path(${fn} "${arg_TARGET}" "${sound}" source)
+    cmake_path(GET source FILENAME file_name)
+    _romtone_default_id("${source}" id)
+    if(file_name IN_LIST names OR id IN_LIST names)
+      message(FATAL_ERROR "${fn}: ${arg_TARGET} has two sounds named ${file_name} or ${id}")
     endif()
-    list(APPEND names "${name}")
-    _romtone_convert_sound(${command} "${source}" "${sound_dir}" "${name}" "Converting sound ${name} for ${arg_TARGET}")
-    list(APPEND texts "${sound_dir}/${name}.txt")
+    list(APPEND names "${file_name}" "${id}")
+    # The build's rules name only id.txt, which any build tool takes whatever the
+    # file is called; the code's "<file name>.txt" includes it.
+    _romtone_convert_sound(${fn} "${source}" "${sound_dir}" "${id}" "Converting sound ${file_name} for ${arg_TARGET}")
+    file(CONFIGURE OUTPUT "${sound_dir}/${file_name}.txt" CONTENT "#include \"${id}.txt\"\n")
+    list(APPEND texts "${sound_dir}/${id}.txt")
   endforeach()
   set_target_properties("${arg_TARGET}" PROPERTIES ROMTONE_SOUND_NAMES "${names}")
 

@@ -1,3 +1,4 @@
-#include "convert.h"
+// The entry point of each command (ROMTONE_MAIN, declared in ROMTONE_MAIN_HEADER).
+#include ROMTONE_MAIN_HEADER
 
-int main(int argc, char** argv) { return romtone_main(argc, argv); }
+int main(int argc, char** argv) { return ROMTONE_MAIN(argc, argv); }

@@ -1,9 +1,10 @@
-// The command's entry point on Windows. The arguments come from the wide command line
-// and go to romtone_main as UTF-8, which the wave library and the output file open
-// through the wide API again, so that any file name can be given. A name that is not
+// The entry point of each command on Windows (ROMTONE_MAIN, declared in
+// ROMTONE_MAIN_HEADER). The arguments come from the wide command line and go to it
+// as UTF-8, which the wave library and the output file open through the wide API
+// again, so that any file name can be given. A name that is not
 // valid UTF-16 comes through with U+FFFD in place of what cannot be shown, and so
 // names no file.
-#include "convert.h"
+#include ROMTONE_MAIN_HEADER
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -24,5 +25,5 @@ int wmain(int argc, wchar_t** argv)
         pointers.push_back(argument.data());
     }
     pointers.push_back(nullptr);
-    return romtone_main(argc, pointers.data());
+    return ROMTONE_MAIN(argc, pointers.data());
 }

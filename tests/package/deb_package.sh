@@ -24,6 +24,7 @@ fi
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $1, $NF}' | sort >"$scratch/files"
 expected=(
     "-rwxr-xr-x ./usr/bin/romtone"
+    "-rwxr-xr-x ./usr/bin/romtone-info"
     "-rw-r--r-- ./usr/include/romtone/wave.h"
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtoneConfig.cmake"
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtoneConfigVersion.cmake"
@@ -36,6 +37,7 @@ expected=(
     "-rw-r--r-- ./usr/share/doc/romtone/copyright"
     "-rw-r--r-- ./usr/share/lintian/overrides/romtone"
     "-rw-r--r-- ./usr/share/man/man1/romtone.1.gz"
+    "-rw-r--r-- ./usr/share/man/man1/romtone-info.1.gz"
 )
 for entry in "${expected[@]}"; do
     grep -qxF -- "$entry" "$scratch/files" || { cat "$scratch/files" >&2; fail "the package lacks '$entry'"; }
@@ -47,11 +49,14 @@ unexpected=$(grep -vxF "${expected[@]/#/-e}" "$scratch/files" \
 
 dpkg-deb -x "$deb" "$scratch/unpacked"
 cmp -s "$source/LICENSE" "$scratch/unpacked/usr/share/doc/romtone/copyright" || fail "the copyright file is not LICENSE"
-gzip -dc "$scratch/unpacked/usr/share/man/man1/romtone.1.gz" | cmp -s - "$source/man/romtone.1" \
-    || fail "romtone.1.gz is not the manual page"
+for page in romtone romtone-info; do
+    gzip -dc "$scratch/unpacked/usr/share/man/man1/$page.1.gz" | cmp -s - "$source/man/$page.1" \
+        || fail "$page.1.gz is not the manual page"
+done
 
 # The packaged command works.
 cp "$source/examples/beep.wav" "$scratch/beep.wav"
 "$scratch/unpacked/usr/bin/romtone" "$scratch/beep.wav" || fail "the packaged romtone refused beep.wav"
 [[ -s $scratch/beep.wav.txt ]] || fail "the packaged romtone wrote nothing"
+"$scratch/unpacked/usr/bin/romtone-info" "$scratch/beep.wav" >/dev/null || fail "the packaged romtone-info refused beep.wav"
 echo "PASS"

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# The manual page is clean under mandoc -Tlint, and it names every message the
-# command prints (the messages are read from where the command defines them).
+# The manual pages are clean under mandoc -Tlint, and romtone's names every message
+# the command prints (the messages are read from where the command defines them).
 #   man_page.sh SOURCE_DIR
 source "$(dirname "$0")/common.sh"
 source=$1
 need mandoc
 
+for page in "$source"/man/*.1; do
+    lint=$(mandoc -Tlint "$page" 2>&1) || fail "mandoc -Tlint $page: $lint"
+    [[ -z $lint ]] || fail "mandoc -Tlint $page: $lint"
+done
 page=$source/man/romtone.1
-lint=$(mandoc -Tlint "$page" 2>&1) || fail "mandoc -Tlint: $lint"
-[[ -z $lint ]] || fail "mandoc -Tlint: $lint"
 
 # Without the overstrikes that mark bold and underlined text.
 mandoc -Tascii "$page" | LC_ALL=C sed $'s/.\b//g' >"$scratch/page.txt"

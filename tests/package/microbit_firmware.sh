@@ -49,7 +49,7 @@ while read -r name count _; do
 done <"$scratch/expected"
 if grep -q chime_wav "$scratch/symbols"; then fail "firmware.elf holds chime_wav, which it does not use"; fi
 
-# The library: each object file defines one sound and its length, chime_wav among them.
+# The library: each object file defines one sound, its length and its rate, chime_wav among them.
 arm-none-eabi-nm --defined-only "$scratch/firmware/libsounds.a" | python3 -c '
 import sys
 members, member = {}, None
@@ -60,7 +60,7 @@ for line in sys.stdin:
     elif len(line) == 3:
         member.append(line[2])
 found = sorted(tuple(sorted(symbols)) for symbols in members.values())
-expected = sorted((f"{n}_wav", f"{n}_wav_len") for n in ("beep", "click", "chime"))
+expected = sorted((f"{n}_wav", f"{n}_wav_len", f"{n}_wav_rate") for n in ("beep", "click", "chime"))
 sys.exit(None if found == expected else f"the objects of libsounds.a define {found}")
 ' || fail "libsounds.a does not hold one object file a sound"
 echo "PASS"

@@ -49,9 +49,9 @@ for generator in "${generators[@]}"; do
         -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
     quiet cmake --build "$project"
     check_programs "does not print the sounds"
-    # Nothing but each sound and its length, under xxd's names.
+    # Nothing but each sound, its length and its rate, under xxd's names.
     nm --defined-only "$project/libsounds.a" | awk 'NF == 3 {print $3}' | sort >"$scratch/symbols"
-    awk '{print $1; print $1 "_len"}' "$scratch/expected" | sort | cmp -s - "$scratch/symbols" \
+    awk '{print $1; print $1 "_len"; print $1 "_rate"}' "$scratch/expected" | sort | cmp -s - "$scratch/symbols" \
         || { cat "$scratch/symbols" >&2; fail "$generator: libsounds.a does not define the names xxd -i gives"; }
 
     # Build tools compare times; a second's gap makes the change visible to any of them.

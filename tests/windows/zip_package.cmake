@@ -1,5 +1,5 @@
-# cpack -G ZIP on a Windows build: romtone-<version>-win64.zip holds romtone.exe, the
-# header, the static library, the CMake package and the manual page as HTML.
+# cpack -G ZIP on a Windows build: romtone-<version>-win64.zip holds romtone.exe,
+# romtone-info.exe, the header, the static library, the CMake package and the manual pages as HTML.
 #   cmake -DCPACK=<cpack> -DBUILD=<build dir> -DOUT=<scratch dir> -DVERSION=<version>
 #         -DMANDOC=<mandoc, or empty> -P zip_package.cmake
 if(NOT MANDOC)
@@ -25,7 +25,8 @@ if(NOT status EQUAL 0)
 endif()
 file(GLOB_RECURSE files RELATIVE ${OUT}/unpacked/${top} ${OUT}/unpacked/${top}/*)
 list(SORT files)
-foreach(pattern "^bin/romtone\\.exe$" "^include/romtone/wave\\.h$" "^lib/(lib)?romtone_wave\\.(a|lib)$"
+foreach(pattern "^bin/romtone\\.exe$" "^bin/romtone-info\\.exe$" "^share/doc/romtone/romtone-info\\.html$"
+                "^include/romtone/wave\\.h$" "^lib/(lib)?romtone_wave\\.(a|lib)$"
                 "^lib/cmake/romtone/romtoneConfig\\.cmake$" "^lib/cmake/romtone/romtoneTargets\\.cmake$"
                 "^lib/cmake/romtone/romtone_add_sounds\\.cmake$" "^share/doc/romtone/romtone\\.html$")
   set(found ${files})

@@ -1,0 +1,6 @@
+// The romtone-info command: for each wave file named, what romtone makes of it or,
+// for a file it refuses, why, and a command that makes a copy it converts.
+#pragma once
+
+// Runs the whole command. Returns the exit status: 0 when romtone converts every file.
+int romtone_info_main(int argc, char** argv);
