@@ -28,14 +28,16 @@ const char* format_name(uint16_t format)
     }
 }
 
-// A tag as it reads, each byte that is not printable ASCII as \xNN.
+// A tag as it reads where all of it is printable ASCII, else its bytes in hexadecimal.
 void put_tag(const char* tag)
 {
-    for (int i = 0; i < 4; ++i) {
-        const auto byte = static_cast<unsigned char>(tag[i]);
-        if (byte >= 0x20 && byte < 0x7F) std::putchar(byte);
-        else std::printf("\\x%02x", byte);
+    bool printable = true;
+    for (int i = 0; i < 4; ++i) printable = printable && tag[i] >= 0x20 && tag[i] < 0x7F;
+    if (printable) {
+        std::fwrite(tag, 1, 4, stdout);
+        return;
     }
+    for (int i = 0; i < 4; ++i) std::printf("%s0x%02x", i == 0 ? "" : " ", static_cast<unsigned char>(tag[i]));
 }
 
 const char* plural(uint64_t count) { return count == 1 ? "" : "s"; }
@@ -131,7 +133,7 @@ bool say_shape(const wave_info& info, const wave_refusal& data, bool& mendable)
     else std::printf("%lld frame%s", values, plural(static_cast<uint64_t>(values)));
     if (info.sample_rate != 0) std::printf(" (%.3f s)", static_cast<double>(values) / info.sample_rate);
     const unsigned cut = values == info.frame_count ? data.size % sample_width(info.bits_per_sample) : 0;
-    if (cut != 0) std::printf(", the last cut to %u byte%s, which romtone leaves out", cut, plural(cut));
+    if (cut != 0) std::printf(", then a last frame cut to %u byte%s, which romtone leaves out", cut, plural(cut));
     std::printf(": romtone writes %lld value%s", values, plural(static_cast<uint64_t>(values)));
     return true;
 }

@@ -116,6 +116,12 @@ TEST_P(MadeByOthers, ConvertsToTheValuesPythonReads)
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(read_file(dir.path("in.wav.txt")), expected_text(values));
+
+    // romtone-info agrees, and counts the values romtone wrote.
+    const auto info = support::run_romtone_info({dir.path("in.wav")});
+    EXPECT_EQ(info.status, 0) << info.out;
+    const std::string writes = ": romtone writes " + std::to_string(values.size()) + " values" + support::text_line_end;
+    EXPECT_TRUE(info.out.ends_with(writes)) << info.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, MadeByOthers, testing::ValuesIn(made_files), support::case_name());
@@ -133,7 +139,68 @@ TEST(MadeByOthersRefused, FfmpegWithItsListChunk)
     EXPECT_EQ(result.out, support::not_normal);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(dir.entries(), std::vector<std::string>{"in.wav"});
+    const auto info = support::run_romtone_info({dir.path("in.wav")});
+    EXPECT_EQ(info.status, 1);
+    EXPECT_TRUE(info.out.starts_with(dir.path("in.wav") + ": a LIST chunk (")) << info.out;
+    EXPECT_NE(info.out.find(" bytes at byte 36) stands before the data chunk; only fact chunks may"), std::string::npos)
+        << info.out;
 }
+
+// Files that romtone refuses, as sox and ffmpeg make them: romtone-info names the
+// cause and a sox command, which run as it stands makes a copy that romtone converts.
+struct refused_file {
+    const char* name;
+    const char* tool;
+    const char* command;  // makes the file in the current folder
+    const char* file;
+    const char* cause;
+};
+
+const refused_file refused_files[] = {
+    {"ffmpeg LIST chunk", "ffmpeg",
+     "ffmpeg -nostdin -loglevel error -f lavfi -i sine=frequency=440:duration=0.05 -ar 8000 -ac 1 -c:a pcm_u8 in.wav",
+     "in.wav", "a LIST chunk (26 bytes at byte 36) stands before the data chunk; only fact chunks may"},
+    {"sox float", "sox", "sox -n -r 8000 -e floating-point -b 32 -c 1 in.wav synth 0.05 sine 440", "in.wav",
+     "format 3 (IEEE float); romtone reads integer PCM (format 1) only"},
+    {"sox 24-bit extensible", "sox", "sox -n -r 8000 -b 24 -c 1 in.wav synth 0.05 sine 440", "in.wav",
+     "format 65534 (extensible); romtone reads integer PCM (format 1) only"},
+    {"sox u-law", "sox", "sox -n -r 8000 -e u-law -c 1 in.wav synth 0.05 sine 440", "in.wav",
+     "format 7 (u-law); romtone reads integer PCM (format 1) only"},
+    {"sox stereo, a name to quote", "sox", "sox -n -r 8000 -b 16 -c 2 \"it's a tone.wav\" synth 0.05 sine 440",
+     "it's a tone.wav", "2 channels; romtone converts mono files only"},
+    {"sox RIFX", "sox", "sox -n -r 8000 -b 16 -B -c 1 in.wav synth 0.05 sine 440", "in.wav",
+     "begins with RIFX, not RIFF"},
+};
+
+void PrintTo(const refused_file& f, std::ostream* os) { *os << f.name; }
+
+class Mending : public testing::TestWithParam<refused_file> {};
+
+TEST_P(Mending, TheSuggestedCommandMakesACopyRomtoneConverts)
+{
+    REQUIRE_TOOL(GetParam().tool);
+    REQUIRE_TOOL("sox");
+    support::scratch dir;
+    ASSERT_EQ(shell_in(dir, GetParam().command).status, 0);
+    const std::string input = dir.path(GetParam().file);
+    const auto info = support::run_romtone_info({input});
+    EXPECT_EQ(info.status, 1);
+    const std::string end = support::text_line_end;
+    const size_t first_end = info.out.find(end);
+    ASSERT_NE(first_end, std::string::npos) << info.out;
+    EXPECT_EQ(info.out.substr(0, first_end), input + ": " + GetParam().cause);
+    const std::string mend = info.out.substr(first_end + end.size());
+    ASSERT_TRUE(mend.starts_with("  sox ") && mend.ends_with(end)) << info.out;
+
+    const auto mended = support::shell(mend.substr(0, mend.size() - end.size()));
+    ASSERT_EQ(mended.status, 0) << mend << mended.err;
+    std::string copy = input;
+    copy.replace(copy.size() - 4, 4, "-pcm.wav");
+    EXPECT_EQ(support::run_romtone({copy}).status, 0) << copy;
+    EXPECT_EQ(support::run_romtone_info({copy}).status, 0) << copy;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, Mending, testing::ValuesIn(refused_files), support::case_name());
 
 // gcc's -pedantic reports every value above 0x7f in the signed `char` array as an
 // overflow, so the pedantic build is the one of a target whose char is unsigned.

@@ -100,6 +100,19 @@ std::string write_large_input(const std::string& input)
     return old_text;
 }
 
+namespace {
+
+run_result run_under_test(const std::string& program, const std::vector<std::string>& args)
+{
+    const std::string emulator = ROMTONE_UNDER_TEST_EMULATOR;
+    std::vector<std::string> command = {program};
+    if (!emulator.empty()) command.insert(command.begin(), emulator);
+    command.insert(command.end(), args.begin(), args.end());
+    return run(command[0], {command.begin() + 1, command.end()});
+}
+
+}  // namespace
+
 std::vector<std::string> romtone_command()
 {
     const std::string emulator = ROMTONE_UNDER_TEST_EMULATOR;
@@ -107,11 +120,11 @@ std::vector<std::string> romtone_command()
     return {emulator, ROMTONE_UNDER_TEST};
 }
 
-run_result run_romtone(const std::vector<std::string>& args)
+run_result run_romtone(const std::vector<std::string>& args) { return run_under_test(ROMTONE_UNDER_TEST, args); }
+
+run_result run_romtone_info(const std::vector<std::string>& args)
 {
-    std::vector<std::string> command = romtone_command();
-    command.insert(command.end(), args.begin(), args.end());
-    return run(command[0], {command.begin() + 1, command.end()});
+    return run_under_test(ROMTONE_INFO_UNDER_TEST, args);
 }
 
 std::string test_name(const std::string& name)

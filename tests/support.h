@@ -91,6 +91,8 @@ run_result run(const std::string& program, const std::vector<std::string>& args,
 std::vector<std::string> romtone_command();
 // Runs the romtone under test with args.
 run_result run_romtone(const std::vector<std::string>& args);
+// Runs the romtone-info under test, the one beside that romtone, with args.
+run_result run_romtone_info(const std::vector<std::string>& args);
 // POSIX systems: runs a shell command line; its status and standard output.
 run_result shell(const std::string& command);
 // POSIX systems: whether a program is on PATH.

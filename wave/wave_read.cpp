@@ -100,6 +100,7 @@ wave_info wave_parse_header()
         return refuse(wave_format_too_short);
     }
     in_header.audio_format = read_u16le();
+    position += 2;
     if (header_cut()) return {};
     if (in_header.audio_format != pcm_format) {
         refusal.format = in_header.audio_format;

@@ -2,7 +2,7 @@
 # romtone_add_sounds from the installed package, with each CMake generator at hand:
 # the first build converts the sound, a changed sound is converted again and
 # compiled in, an unchanged one is left alone, and a sound romtone refuses fails
-# the build with romtone's message in its output.
+# the build with romtone's message and romtone-info's line in its output.
 #   add_sounds.sh BUILD_DIR SOURCE_DIR C_COMPILER [LINKER_FLAGS]
 source "$(dirname "$0")/common.sh"
 build=$1 source=$2 cc=$3 linker_flags=${4:-}
@@ -38,7 +38,7 @@ for generator in "${generators[@]}"; do
     [[ -f $sounds/tone.wav && ! -e $sounds/tone.wav.txt ]] || fail "$generator: the sound's own folder changed"
 
     # A sound romtone refuses: the build fails and says why.
-    while IFS='|' read -r kind message; do
+    while IFS='|' read -r kind message cause; do
         sleep 1
         case $kind in
             stereo) wave_util write "$sounds/tone.wav" 2 00ff00ff ;;
@@ -47,11 +47,13 @@ for generator in "${generators[@]}"; do
         if cmake --build "$project" >"$scratch/failed.log" 2>&1; then
             fail "$generator: a $kind sound does not fail the build"
         fi
-        grep -qF "$message" "$scratch/failed.log" \
-            || { cat "$scratch/failed.log" >&2; fail "$generator: a $kind sound fails without '$message'"; }
+        for line in "$message" "$sounds/tone.wav: $cause"; do
+            grep -qxF -- "$line" "$scratch/failed.log" \
+                || { cat "$scratch/failed.log" >&2; fail "$generator: a $kind sound fails without '$line'"; }
+        done
     done <<CASES
-stereo|$(command_message not_single)
-text|$(command_message not_normal)
+stereo|$(command_message not_single)|2 channels; romtone converts mono files only
+text|$(command_message not_normal)|begins with not , not RIFF
 CASES
 
     # A good sound again: the build succeeds again.

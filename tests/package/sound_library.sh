@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # romtone_add_sound_library from the installed package, with each CMake generator
 # at hand, on sounds named tone-16.wav, 2beep.wav and "my tone.wav" in a folder
-# with a space in its name: the header compiles in C99 and in C++11 without a
-# warning (warnings are errors); the library defines the names xxd -i gives each
-# file, and each program prints every sound as Python's wave module reads it; a
-# changed sound alone is converted and compiled again; a sound romtone refuses
-# fails the build with romtone's message. Then the configure-time errors of both
-# functions, each naming the file.
+# with a space in its name, at 44100, 11025 and 8000 Hz: the header compiles in
+# C99 and in C++11 without a warning (warnings are errors); the library defines
+# the names xxd -i gives each file, and each program prints every sound and its
+# rate as Python's wave module reads them; a changed sound alone, its rate changed
+# too, is converted and compiled again; a sound romtone refuses fails the build
+# with romtone's message and romtone-info's lines for it. Then names of one's own
+# and awkward file names through both functions, and the configure-time errors of
+# both functions, each naming the file.
 #   sound_library.sh BUILD_DIR C_COMPILER CXX_COMPILER
 source "$(dirname "$0")/common.sh"
 build=$1 cc=$2 cxx=$3
@@ -18,12 +20,13 @@ names=(tone-16.wav 2beep.wav "my tone.wav")
 generators=("Unix Makefiles")
 if command -v ninja >/dev/null; then generators+=(Ninja); fi
 
-# "name count values" for each sound, the name as xxd -i gives it.
+# "name count rate values" for each sound, the name as xxd -i gives it.
 expected() {
-    local file values
+    local file values rate
     for file in "${names[@]}"; do
         values=$(wave_util values "$sounds/$file")
-        echo "$(cd "$sounds" && xxd -i "$file" | sed -n 's/^unsigned char \(.*\)\[\] = {$/\1/p') $((${#values} / 2)) $values"
+        read -r _ _ rate _ < <(wave_util info "$sounds/$file")
+        echo "$(cd "$sounds" && xxd -i "$file" | sed -n 's/^unsigned char \(.*\)\[\] = {$/\1/p') $((${#values} / 2)) $rate $values"
     done
 }
 
@@ -41,8 +44,8 @@ for generator in "${generators[@]}"; do
     project=$scratch/project
     rm -rf "$sounds" "$project"
     mkdir "$sounds"
-    wave_util write "$sounds/tone-16.wav" 1 00107f80ff
-    wave_util write "$sounds/2beep.wav" 1 8081
+    wave_util write "$sounds/tone-16.wav" 1 00107f80ff 44100
+    wave_util write "$sounds/2beep.wav" 1 8081 11025
     wave_util write "$sounds/my tone.wav" 1 ff
     quiet cmake -S "$here/sound_library_project" -B "$project" -G "$generator" -DSOUND_DIR="$sounds" \
         -DCMAKE_PREFIX_PATH="$scratch/prefix" -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" \
@@ -56,7 +59,7 @@ for generator in "${generators[@]}"; do
 
     # Build tools compare times; a second's gap makes the change visible to any of them.
     sleep 1
-    wave_util write "$sounds/tone-16.wav" 1 0102030405060708090a0b0c0d0e0f101112
+    wave_util write "$sounds/tone-16.wav" 1 0102030405060708090a0b0c0d0e0f101112 22050
     quiet cmake --build "$project"
     check_programs "does not print the changed sound"
     converted=$(grep -o 'Converting sound .*' "$scratch/step.log" || true)
@@ -72,6 +75,52 @@ for generator in "${generators[@]}"; do
     fi
     grep -qF "can't open single channel wave file" "$scratch/failed.log" \
         || { cat "$scratch/failed.log" >&2; fail "$generator: a stereo sound fails without romtone's message"; }
+
+    # A LIST chunk before the data: the log says so, and how to mend it.
+    sleep 1
+    wave_util write "$sounds/2beep.wav" 1 8081
+    wave_util add-list "$sounds/2beep.wav"
+    if cmake --build "$project" >"$scratch/failed.log" 2>&1; then
+        fail "$generator: a sound with a LIST chunk does not fail the build"
+    fi
+    for line in "$(command_message not_normal)" \
+        "$sounds/2beep.wav: a LIST chunk (4 bytes at byte 36) stands before the data chunk; only fact chunks may" \
+        "  sox '$sounds/2beep.wav' -c 1 -b 16 -e signed-integer '$sounds/2beep-pcm.wav'"; do
+        grep -qxF -- "$line" "$scratch/failed.log" \
+            || { cat "$scratch/failed.log" >&2; fail "$generator: a LIST chunk fails the build without '$line'"; }
+    done
+done
+
+# Names of one's own, and file names that no build tool's rules could hold, through
+# both functions: the names given, else xxd's, are what the library defines.
+named=$scratch/named
+mkdir "$named"
+wave_util write "$named/a#b.wav" 1 11
+wave_util write "$named/ビープ.wav" 1 22 11025
+wave_util write "$named/int" 1 33
+printf '#include "a#b.wav.txt"\nint main(void) { return samplewave[0] != 0x11; }\n' >"$named/main.c"
+cat >"$named/CMakeLists.txt" <<'PROJECT'
+cmake_minimum_required(VERSION 3.25)
+project(named LANGUAGES C)
+find_package(romtone 1 REQUIRED)
+romtone_add_sound_library(given SOUNDS "a#b.wav" "ビープ.wav" int NAMES hash_tone beep_jp tone_int)
+romtone_add_sound_library(made SOUNDS "a#b.wav" "ビープ.wav")
+add_executable(show main.c)
+target_compile_options(show PRIVATE -funsigned-char)
+romtone_add_sounds(TARGET show SOUNDS "a#b.wav")
+PROJECT
+quiet cmake -S "$named" -B "$named/build" -DCMAKE_PREFIX_PATH="$scratch/prefix" -DCMAKE_C_COMPILER="$cc"
+quiet cmake --build "$named/build"
+"$named/build/show" || fail "romtone_add_sounds did not embed a#b.wav"
+for library in given made; do
+    case $library in
+        given) ids="beep_jp hash_tone tone_int" ;;
+        made) ids=$(cd "$named" && for file in "a#b.wav" "ビープ.wav"; do
+                  xxd -i "$file" | sed -n 's/^unsigned char \(.*\)\[\] = {$/\1/p'; done | sort | tr '\n' ' ') ;;
+    esac
+    expected=$(for id in $ids; do echo "$id"; echo "${id}_len"; echo "${id}_rate"; done | sort)
+    [[ $(nm --defined-only "$named/build/lib$library.a" | awk 'NF == 3 {print $3}' | sort) == "$expected" ]] \
+        || fail "lib$library.a does not define $ids and their lengths and rates"
 done
 
 # Configure-time errors: "languages|CMake code (\n between lines)|message", in a
@@ -80,6 +129,7 @@ errors=$scratch/errors
 mkdir "$errors"
 wave_util write "$errors/tone-16.wav" 1 00
 wave_util write "$errors/tone_16.wav" 1 00
+wave_util write "$errors/int" 1 00
 touch "$errors/main.c"
 while IFS='|' read -r languages code message; do
     rm -rf "$errors/build"
@@ -98,5 +148,14 @@ C|romtone_add_sound_library(sounds SOUNDS tone-16.wav missing.wav)|romtone_add_s
 C|romtone_add_sound_library(sounds SOUNDS tone-16.wav tone_16.wav)|romtone_add_sound_library: sounds: the sounds @/tone-16.wav and @/tone_16.wav would both give the name tone_16_wav
 CXX|romtone_add_sound_library(sounds SOUNDS tone-16.wav)|romtone_add_sound_library: sounds is compiled as C, and this project has not enabled C
 C|add_executable(show main.c)\nromtone_add_sounds(TARGET show SOUNDS tone-16.wav missing.wav)|romtone_add_sounds: show: no sound file @/missing.wav
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav NAMES int)|romtone_add_sound_library: sounds: the name "int" of the sound @/tone-16.wav is a keyword of C or C++
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav NAMES class)|romtone_add_sound_library: sounds: the name "class" of the sound @/tone-16.wav is a keyword of C or C++
+C|romtone_add_sound_library(sounds SOUNDS int)|romtone_add_sound_library: sounds: the name "int" of the sound @/int is a keyword of C or C++
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav NAMES 9lives)|romtone_add_sound_library: sounds: the name "9lives" of the sound @/tone-16.wav is not a C identifier
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav tone_16.wav NAMES a a_len)|romtone_add_sound_library: sounds: the sounds @/tone-16.wav and @/tone_16.wav would both give the name a_len
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav tone_16.wav NAMES a a_rate)|romtone_add_sound_library: sounds: the sounds @/tone-16.wav and @/tone_16.wav would both give the name a_rate
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav tone_16.wav NAMES a)|romtone_add_sound_library: sounds has 2 SOUNDS and 1 NAMES
+C|romtone_add_sound_library(sounds SOUNDS "semi;colon.wav")|romtone_add_sound_library: sounds: the sound path "semi;colon.wav" holds a ";"
+C|add_executable(show main.c)\nromtone_add_sounds(TARGET show SOUNDS "semi;colon.wav")|romtone_add_sounds: show: the sound path "semi;colon.wav" holds a ";"
 CASES
 echo "PASS"

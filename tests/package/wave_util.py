@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Wave files for the package tests, made and read by Python's own wave module.
 
-    wave_util.py write PATH CHANNELS HEX   an 8-bit file at 8000 Hz holding the bytes HEX
+    wave_util.py write PATH CHANNELS HEX [RATE]
+                                           an 8-bit file at RATE Hz (8000) holding the bytes HEX
+    wave_util.py add-list PATH             puts a LIST chunk of 4 bytes before the data chunk of a 44-byte header
     wave_util.py frames PATH               its sample bytes, raw, on standard output
     wave_util.py info PATH                 "channels width rate frames", width in bytes
     wave_util.py values PATH               the 8-bit values of a mono file's samples, in hexadecimal:
@@ -14,12 +16,17 @@ import wave
 
 def main(command, path, *rest):
     if command == "write":
-        channels, data = rest
+        channels, data, *rate = rest
         with wave.open(path, "wb") as out:
             out.setnchannels(int(channels))
             out.setsampwidth(1)
-            out.setframerate(8000)
+            out.setframerate(int(rate[0]) if rate else 8000)
             out.writeframes(bytes.fromhex(data))
+    elif command == "add-list":
+        with open(path, "rb") as src:
+            data = src.read()
+        with open(path, "wb") as out:
+            out.write(data[:36] + b"LIST\x04\x00\x00\x00INFO" + data[36:])
     elif command == "frames":
         with wave.open(path, "rb") as src:
             sys.stdout.buffer.write(src.readframes(src.getnframes()))

@@ -1,4 +1,4 @@
-// Prints each sound of the library as "name count values", the values in hexadecimal.
+// Prints each sound of the library as "name count rate values", the values in hexadecimal.
 #include <cstdio>
 
 #include "sounds.h"
@@ -6,16 +6,16 @@
 
 namespace {
 
-void show(const char* name, const char* sound, unsigned int length)
+void show(const char* name, const char* sound, unsigned int length, unsigned int rate)
 {
-    std::printf("%s %u ", name, length);
+    std::printf("%s %u %u ", name, length, rate);
     for (unsigned int i = 0; i < length; ++i) std::printf("%02x", static_cast<unsigned char>(sound[i]));
     std::printf("\n");
 }
 
 }  // namespace
 
-#define SHOW(sound) show(#sound, sound, sound##_len)
+#define SHOW(sound) show(#sound, sound, sound##_len, sound##_rate)
 
 int main()
 {

@@ -1,0 +1,236 @@
+// romtone-info through the real binary: the line for each cause of a refusal, the
+// shape of a file romtone converts, and its agreement with romtone on every file.
+#include <gtest/gtest.h>
+
+#include "support.h"
+#include "wave_cases.h"
+
+using support::le16;
+using support::le32;
+using support::mono8;
+using support::run_romtone;
+using support::run_romtone_info;
+using support::wave_bytes;
+using support::wave_layout;
+using support::with_line_end;
+
+namespace {
+
+// The lines romtone-info prints, without their line ends.
+std::vector<std::string> lines_of(const std::string& out)
+{
+    std::vector<std::string> lines;
+    const std::string end = support::text_line_end;
+    for (size_t start = 0; start < out.size();) {
+        const size_t found = out.find(end, start);
+        if (found == std::string::npos) {
+            lines.push_back(out.substr(start) + "<no line end>");
+            break;
+        }
+        lines.push_back(out.substr(start, found - start));
+        start = found + end.size();
+    }
+    return lines;
+}
+
+struct cause {
+    const char* name;
+    std::string file;  // nothing at all where the file is missing
+    std::string line;  // after "PATH: "
+    bool mended;       // a second line gives a sox command
+};
+
+wave_layout with_format(uint16_t format)
+{
+    wave_layout layout = mono8("ab");
+    layout.audio_format = format;
+    return layout;
+}
+
+std::vector<cause> causes()
+{
+    const std::string good = wave_bytes(mono8("abcd"));
+    std::string rifx = good, avi = good, short_format = good;
+    rifx.replace(0, 4, "RIFX");
+    avi.replace(8, 4, "AVI ");
+    short_format[16] = 14;
+    wave_layout list = mono8("abcd");
+    list.before_data = support::chunk("fact", le32(4)) + support::chunk("LIST", "INFOISFT");
+    wave_layout stereo = mono8("abcd");
+    stereo.channels = 2;
+    wave_layout no_block = mono8("abcd");
+    no_block.block_align = 0;
+    wave_layout half = mono8("x");
+    half.bits_per_sample = 16;
+    wave_layout pipe = mono8("");
+    pipe.data_size = 0xFFFFFFFF;
+    const std::string header_to_fact = good.substr(0, 36);
+    return {
+        {"missing", "", "No such file or directory", false},
+        {"empty", std::string(), "ends at byte 0, inside its header", false},
+        {"three bytes", "RIF", "ends at byte 3, inside its header", false},
+        {"RIFX", rifx, "begins with RIFX, not RIFF", true},
+        {"not WAVE", avi, "a RIFF file of the form AVI , not WAVE", false},
+        {"binary tag", "\x13\x37\xde\xad" + good.substr(4), "begins with 0x13 0x37 0xde 0xad, not RIFF", false},
+        {"fact first", "RIFF" + le32(100) + "WAVE" + support::chunk("fact", "1234") + good.substr(12),
+         "its first chunk is fact; romtone needs the format chunk (fmt ) first", true},
+        {"format 14", short_format, "its format chunk declares 14 bytes, fewer than the 16 of PCM", false},
+        {"float", wave_bytes(with_format(3)), "format 3 (IEEE float); romtone reads integer PCM (format 1) only", true},
+        {"extensible", wave_bytes(with_format(0xFFFE)),
+         "format 65534 (extensible); romtone reads integer PCM (format 1) only", true},
+        {"u-law", wave_bytes(with_format(7)), "format 7 (u-law); romtone reads integer PCM (format 1) only", true},
+        {"format 80", wave_bytes(with_format(80)), "format 80; romtone reads integer PCM (format 1) only", true},
+        {"LIST after fact", wave_bytes(list),
+         "a LIST chunk (8 bytes at byte 48) stands before the data chunk; only fact chunks may", true},
+        {"cut in the format", good.substr(0, 30), "ends at byte 30, inside its header", false},
+        {"cut in the data size", good.substr(0, 42), "ends at byte 42, inside its header", false},
+        {"fact past the end", header_to_fact + "fact" + le32(0xFFFFFFF0) + "abc", "ends at byte 47, inside its header",
+         false},
+        {"block_align 0", wave_bytes(no_block), "its format chunk gives 0 bytes a frame (block_align)", false},
+        {"empty data", wave_bytes(mono8("")), "the data chunk is empty", false},
+        {"half a frame", wave_bytes(half), "the data chunk holds 1 byte, less than one frame", false},
+        {"stereo", wave_bytes(stereo), "2 channels; romtone converts mono files only", true},
+        {"pipe, no sample", wave_bytes(pipe),
+         "the data chunk declares 4294967295 frames, but the file ends before the first whole one", false},
+    };
+}
+
+void PrintTo(const cause& c, std::ostream* os) { *os << c.name; }
+
+class Cause : public testing::TestWithParam<cause> {};
+
+TEST_P(Cause, IsSaidWithItsFactsAndMendedWhereSoxCan)
+{
+    support::scratch dir;
+    const std::string input = dir.path("in.wav");
+    if (std::string(GetParam().name) != "missing") support::write_file(input, GetParam().file);
+    const auto before = dir.entries();
+    const auto result = run_romtone_info({input});
+    const auto lines = lines_of(result.out);
+    EXPECT_EQ(result.status, 1);
+    ASSERT_EQ(lines.size(), GetParam().mended ? 2u : 1u) << result.out;
+    EXPECT_EQ(lines[0], input + ": " + GetParam().line);
+    if (GetParam().mended) {
+        EXPECT_EQ(lines[1].rfind("  sox ", 0), 0u) << lines[1];
+        EXPECT_NE(lines[1].find(input), std::string::npos) << lines[1];
+        EXPECT_NE(lines[1].find(dir.path("in-pcm.wav")), std::string::npos) << lines[1];
+    }
+    EXPECT_EQ(dir.entries(), before) << "romtone-info wrote a file";
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, Cause, testing::ValuesIn(causes()), support::case_name());
+
+struct shape {
+    const char* name;
+    wave_layout layout;
+    std::string line;
+};
+
+std::vector<shape> shapes()
+{
+    wave_layout pipe = mono8("\x10\x20\x30");
+    pipe.data_size = 0xFFFFFFFF;
+    wave_layout cut = mono8(support::words_of({1, 2}) + "x");
+    cut.bits_per_sample = 16;
+    wave_layout chime = mono8(std::string(22050, '\x01'));
+    chime.bits_per_sample = 16;
+    chime.sample_rate = 11025;
+    return {
+        {"8-bit", mono8(std::string(2000, '\x80')),
+         "PCM, 1 channel, 8000 Hz, 8 bits, 2000 frames (0.250 s): romtone writes 2000 values"},
+        {"16-bit at 11025 Hz", chime,
+         "PCM, 1 channel, 11025 Hz, 16 bits, 11025 frames (1.000 s): romtone writes 11025 values"},
+        {"one frame", mono8("\x80"), "PCM, 1 channel, 8000 Hz, 8 bits, 1 frame (0.000 s): romtone writes 1 value"},
+        {"written to a pipe", pipe,
+         "PCM, 1 channel, 8000 Hz, 8 bits, 4294967295 frames declared, 3 in the file (0.000 s): romtone writes 3 "
+         "values"},
+        {"last frame cut", cut,
+         "PCM, 1 channel, 8000 Hz, 16 bits, 2 frames (0.000 s), then a last frame cut to 1 byte, which romtone "
+         "leaves out: romtone writes 2 values"},
+    };
+}
+
+void PrintTo(const shape& s, std::ostream* os) { *os << s.name; }
+
+class Shape : public testing::TestWithParam<shape> {};
+
+TEST_P(Shape, TellsWhatRomtoneWrites)
+{
+    support::scratch dir;
+    const std::string input = dir.path("in.wav");
+    support::write_file(input, wave_bytes(GetParam().layout));
+    const auto result = run_romtone_info({input});
+    EXPECT_EQ(result.out, with_line_end(input + ": " + GetParam().line + "\n"));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(dir.entries(), std::vector<std::string>{"in.wav"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Conversions, Shape, testing::ValuesIn(shapes()), support::case_name());
+
+// Every file of romtone's own tables: romtone-info's status is 0 exactly where
+// romtone converts, and then it names the number of values romtone writes.
+TEST(Agreement, StatusZeroExactlyWhereRomtoneConverts)
+{
+    struct file {
+        std::string name;
+        std::string bytes;
+        size_t values;  // 0 where romtone refuses the file
+    };
+    std::vector<file> files;
+    for (const auto& r : support::refusals()) files.push_back({r.name, r.file, 0});
+    for (const auto& c : support::conversions()) files.push_back({c.name, c.file, c.values.size()});
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        support::scratch dir;
+        const std::string input = dir.path("in.wav");
+        support::write_file(input, f.bytes);
+        const auto info = run_romtone_info({input});
+        const auto romtone = run_romtone({input});
+        EXPECT_EQ(info.status, romtone.status == 0 ? 0 : 1) << info.out << romtone.out;
+        EXPECT_EQ(romtone.status == 0, f.values > 0);
+        if (f.values > 0) {
+            const std::string writes = ": romtone writes " + std::to_string(f.values) + " value";
+            EXPECT_NE(info.out.find(writes), std::string::npos) << info.out;
+        }
+    }
+}
+
+TEST(Info, SeveralFilesOneLineEachAndStatusOneIfAnyIsRefused)
+{
+    support::scratch dir;
+    const std::string good = dir.path("good.wav"), empty = dir.path("empty.wav");
+    support::write_file(good, wave_bytes(mono8("ab")));
+    support::write_file(empty, wave_bytes(mono8("")));
+    const auto both = run_romtone_info({good, empty, good});
+    EXPECT_EQ(both.status, 1);
+    EXPECT_EQ(both.out, with_line_end(good + ": PCM, 1 channel, 8000 Hz, 8 bits, 2 frames (0.000 s): romtone writes "
+                                             "2 values\n" +
+                                      empty + ": the data chunk is empty\n" + good +
+                                      ": PCM, 1 channel, 8000 Hz, 8 bits, 2 frames (0.000 s): romtone writes 2 "
+                                      "values\n"));
+    EXPECT_EQ(run_romtone_info({good, good}).status, 0);
+    const auto none = run_romtone_info({});
+    EXPECT_EQ(none.out, with_line_end("usage: romtone-info FILE.wav... | romtone-info --rate FILE.wav\n"));
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"empty.wav", "good.wav"}));
+}
+
+TEST(Info, RateAloneForABuildScript)
+{
+    support::scratch dir;
+    const std::string input = dir.path("in.wav");
+    wave_layout layout = mono8("ab");
+    layout.sample_rate = 44100;
+    support::write_file(input, wave_bytes(layout));
+    const auto rate = run_romtone_info({"--rate", input});
+    EXPECT_EQ(rate.out, with_line_end("44100\n"));
+    EXPECT_EQ(rate.status, 0);
+    layout.channels = 2;
+    support::write_file(input, wave_bytes(layout));
+    const auto refused = run_romtone_info({"--rate", input});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(lines_of(refused.out).at(0), input + ": 2 channels; romtone converts mono files only");
+    EXPECT_EQ(run_romtone_info({"--rate", input, input}).status, 1);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// The table of files that the command refuses, with its message for each, and of
+// files that it converts, with the values of each: shared by the tests of both commands.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace support {
+
+// The bytes of these values, each a byte.
+std::string bytes_of(std::initializer_list<int> values);
+// The little-endian bytes of these 16-bit samples.
+std::string words_of(std::initializer_list<int> samples);
+
+struct refusal {
+    const char* name;
+    std::string file;  // the input's bytes
+    std::string message;
+};
+std::vector<refusal> refusals();
+inline void PrintTo(const refusal& r, std::ostream* os) { *os << r.name; }
+
+struct conversion {
+    const char* name;
+    std::string file;
+    std::vector<uint8_t> values;
+};
+std::vector<conversion> conversions();
+inline void PrintTo(const conversion& c, std::ostream* os) { *os << c.name; }
+
+}  // namespace support
