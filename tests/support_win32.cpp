@@ -24,13 +24,14 @@ std::wstring quoted(const std::wstring& argument)
     for (wchar_t c : argument) {
         if (c == L'\\') {
             ++backslashes;
-        } else {
-            text.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
-            backslashes = 0;
+            continue;
         }
+        text.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
         text += c;
     }
-    text.append(backslashes, L'\\');
+    // Backslashes before the closing quote are doubled, so that it stays a quote.
+    text.append(2 * backslashes, L'\\');
     return text + L"\"";
 }
 
