@@ -1,5 +1,6 @@
 // libFuzzer target: the whole command on any bytes. Every run must end in status 0
-// with the complete text beside the input, or status 1 with nothing left behind.
+// with the complete text beside the input, or status 1 with nothing left behind;
+// and romtone-info must give status 0 exactly where romtone converted the file.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "convert.h"
+#include "info.h"
 
 namespace {
 
@@ -97,6 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     char* argv[] = {program, input_path.data(), nullptr};
     const int status = romtone_main(2, argv);
     check(status == 0 || status == 1);
+    char info_program[] = "romtone-info";
+    char* info_argv[] = {info_program, input_path.data(), nullptr};
+    check(romtone_info_main(2, info_argv) == status);
     if (status == 1) {
         check(only_the_input_is_left());
         return 0;

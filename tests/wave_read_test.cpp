@@ -1,7 +1,9 @@
 // The reader: the header walk, the samples, and its callers' mistakes.
 #include <romtone/wave.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -118,6 +120,34 @@ TEST(Reader, MissingFileGivesNothing)
     support::scratch dir;
     const wave_info info = wave_open_read(dir.path("missing.wav").c_str());
     EXPECT_EQ(info.sample_rate + info.bits_per_sample + info.frame_count + info.channels, 0u);
+}
+
+// The refusal's facts come from the walk that refused the file, and the next open
+// that succeeds forgets them.
+TEST(Reader, TellsWhyItRefusedTheLastFile)
+{
+    support::scratch dir;
+    EXPECT_EQ(wave_open_read(dir.path("missing.wav").c_str()).frame_count, 0u);
+    EXPECT_EQ(wave_open_refusal().cause, wave_cannot_open);
+    EXPECT_EQ(wave_open_refusal().error, ENOENT);
+
+    wave_layout list = support::mono8("ab");
+    list.format_extra = support::le16(0);
+    list.before_data = support::chunk("LIST", "INFOISFT");
+    support::write_file(dir.path("list.wav"), wave_bytes(list));
+    EXPECT_EQ(wave_open_read(dir.path("list.wav").c_str()).frame_count, 0u);
+    const wave_refusal why = wave_open_refusal();
+    EXPECT_EQ(why.cause, wave_chunk_before_data);
+    EXPECT_EQ(std::string(why.found, 4), "LIST");
+    EXPECT_EQ(why.size, 8u);
+    EXPECT_EQ(why.offset, 38u);
+
+    support::write_file(dir.path("good.wav"), wave_bytes(support::mono8("abc")));
+    EXPECT_EQ(wave_open_read(dir.path("good.wav").c_str()).frame_count, 3u);
+    EXPECT_EQ(wave_open_refusal().cause, wave_accepted);
+    EXPECT_EQ(wave_open_refusal().size, 3u);
+    EXPECT_EQ(wave_open_refusal().offset, 44u);
+    wave_close_read();
 }
 
 TEST(Reader, SamplesStartRightAfterTheSkippedBytes)

@@ -10,8 +10,9 @@ need nm c++filt
 
 quiet cmake --install "$build" --prefix "$scratch/prefix"
 archive=$scratch/prefix/$libdir/libromtone_wave.a
-# Global definitions (text, data, read-only data, bss), demangled to their bare names.
-others=$(nm -g --defined-only "$archive" | awk 'NF == 3 && $2 ~ /[TDRBV]/ {print $3}' | c++filt \
+# Global strong definitions (text, data, read-only data, bss), which alone can clash,
+# demangled to their bare names.
+others=$(nm -g --defined-only "$archive" | awk 'NF == 3 && $2 ~ /^[TDRB]$/ {print $3}' | c++filt \
     | sed 's/(.*//' | grep -v -e '^wave_' -e '^romtone::' || true)
 [[ -z $others ]] || fail "libromtone_wave.a defines global names outside the library's own: $others"
 
