@@ -1,0 +1,79 @@
+#include "info_refusal.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// What the formats a wave file may declare instead of PCM are called.
+const char* format_name(uint16_t format)
+{
+    switch (format) {
+    case 2: return " (Microsoft ADPCM)";
+    case 3: return " (IEEE float)";
+    case 6: return " (A-law)";
+    case 7: return " (u-law)";
+    case 0x11: return " (IMA ADPCM)";
+    case 0x55: return " (MPEG layer 3)";
+    case 0xFFFE: return " (extensible)";
+    default: return "";
+    }
+}
+
+// A tag as it reads where all of it is printable ASCII, else its bytes in hexadecimal.
+void put_tag(const char* tag)
+{
+    bool printable = true;
+    for (int i = 0; i < 4; ++i) printable = printable && tag[i] >= 0x20 && tag[i] < 0x7F;
+    if (printable) {
+        std::fwrite(tag, 1, 4, stdout);
+        return;
+    }
+    for (int i = 0; i < 4; ++i) std::printf("%s0x%02x", i == 0 ? "" : " ", static_cast<unsigned char>(tag[i]));
+}
+
+}  // namespace
+
+bool say_refusal(const wave_refusal& why)
+{
+    switch (why.cause) {
+    case wave_cannot_open: std::fputs(std::strerror(why.error), stdout); return false;
+    case wave_not_riff:
+        std::fputs("begins with ", stdout);
+        put_tag(why.found);
+        std::fputs(", not RIFF", stdout);
+        return std::memcmp(why.found, "RIFX", 4) == 0;
+    case wave_not_wave:
+        std::fputs("a RIFF file of the form ", stdout);
+        put_tag(why.found);
+        std::fputs(", not WAVE", stdout);
+        return false;
+    case wave_format_not_first:
+        std::fputs("its first chunk is ", stdout);
+        put_tag(why.found);
+        std::fputs("; romtone needs the format chunk (fmt ) first", stdout);
+        return true;
+    case wave_format_too_short:
+        std::printf("its format chunk declares %u bytes, fewer than the 16 of PCM", why.size);
+        return false;
+    case wave_not_pcm:
+        std::printf("format %u%s; romtone reads integer PCM (format 1) only", why.format, format_name(why.format));
+        return true;
+    case wave_chunk_before_data:
+        std::fputs("a ", stdout);
+        put_tag(why.found);
+        std::printf(" chunk (%u bytes at byte %llu) stands before the data chunk; only fact chunks may", why.size,
+                    static_cast<unsigned long long>(why.offset));
+        return true;
+    case wave_header_cut:
+        std::printf("ends at byte %llu, inside its header", static_cast<unsigned long long>(why.offset));
+        return false;
+    case wave_block_align_zero: std::fputs("its format chunk gives 0 bytes a frame (block_align)", stdout); return false;
+    case wave_less_than_a_frame:
+        if (why.size == 0) std::fputs("the data chunk is empty", stdout);
+        else std::printf("the data chunk holds %u byte%s, less than one frame", why.size, why.size == 1 ? "" : "s");
+        return false;
+    case wave_accepted: break;
+    }
+    return false;
+}
