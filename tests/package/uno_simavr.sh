@@ -31,7 +31,7 @@ if avr-objdump -h "$uno/player.elf" | grep -q ' \.mmcu '; then fail "player.elf 
 
 # simavr writes the trace in the folder it runs in.
 status=0 start=$EPOCHREALTIME
-(cd "$uno" && timeout 120 simavr player_simavr.elf) >"$scratch/simavr.log" 2>&1 || status=$?
+(cd "$uno" && timeout 60 simavr player_simavr.elf) >"$scratch/simavr.log" 2>&1 || status=$?
 awk -v start="$start" -v end="$EPOCHREALTIME" 'BEGIN {printf "simavr ran for %.2f s\n", end - start}'
 (( status == 0 )) || { cat "$scratch/simavr.log" >&2; fail "simavr ended with status $status"; }
 [[ -s $uno/player.vcd ]] || { cat "$scratch/simavr.log" >&2; fail "simavr wrote no player.vcd"; }
