@@ -21,9 +21,9 @@ static unsigned int left;
 static unsigned char upcoming;
 static volatile unsigned char playing;
 
-/* The value is written first, so that every write, the silence after the last
- * value too, comes as long after its compare match: the last value lasts its
- * whole sample, then the pin falls silent and timer 1 stops. */
+/* Each value is fetched one interrupt ahead and written first thing, so that
+ * every write, the silence after the last value too, comes as many clocks
+ * after its compare match: the last value lasts its whole sample as well. */
 ISR(TIMER1_COMPA_vect)
 {
     OCR2A = upcoming;
@@ -47,7 +47,8 @@ static void play(const char* sound, unsigned int length, unsigned int rate)
     playing = 1;
     TCCR1B = _BV(WGM12) | _BV(CS10);
     /* Asleep when each interrupt comes, so that every one is answered as
-     * quickly: sei lets sleep run before any interrupt. */
+     * quickly. The instruction after sei runs before any interrupt, so none
+     * comes between the check and the sleep. */
     for (;;) {
         cli();
         if (!playing) break;

@@ -75,6 +75,8 @@ class Pin:
 def pwm_phase(edges, period):
     """The tick of one PWM period's start, where the pin rises, and the period seen most often."""
     rises = [t for t, v in edges if v == 1]
+    if len(rises) < 2:
+        sys.exit("FAIL: the pin rose fewer than twice")
     phase = collections.Counter(round(t % period) for t in rises).most_common(1)[0][0]
     seen = collections.Counter(b - a for a, b in zip(rises, rises[1:])).most_common(1)[0][0]
     return phase, seen
