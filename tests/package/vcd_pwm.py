@@ -2,10 +2,11 @@
 """What a firmware played through PWM, from a VCD trace, against the sounds as
 Python's wave module reads them (through wave_util.values).
 
-    vcd_pwm.py TRACE REGISTER PIN PWM_HZ SOUND...
+    vcd_pwm.py TRACE REGISTER PIN ENABLE PWM_HZ SOUND...
 
-REGISTER is the traced compare register, PIN the traced output pin and PWM_HZ
-the PWM's frequency. The writes to REGISTER must be silence (0x80), then for
+REGISTER is the traced compare register, PIN the traced output pin, ENABLE the
+traced bit that makes it an output (the pin counts as high only while ENABLE
+is 1 too) and PWM_HZ the PWM's frequency. The writes to REGISTER must be silence (0x80), then for
 each sound its values and silence again. For each sound it prints, and checks:
 the values written, in order; each interval between two writes (the last
 value's too, up to the silence) against 1/rate, within 0.2 %; and the pin's
@@ -57,6 +58,16 @@ def read_vcd(path):
     return scale, changes
 
 
+def both(first, second):
+    """The changes of a signal that is 1 while both signals are."""
+    events = sorted([(t, 0, v) for t, v in first] + [(t, 1, v) for t, v in second])
+    now, changes = [0, 0], []
+    for tick, which, value in events:
+        now[which] = value
+        changes.append((tick, now[0] & now[1]))
+    return changes
+
+
 class Pin:
     """The pin's level as a step function, and the ticks it spent high."""
 
@@ -76,15 +87,15 @@ def pwm_phase(edges, period):
     """The tick of one PWM period's start, where the pin rises, and the period seen most often."""
     rises = [t for t, v in edges if v == 1]
     if len(rises) < 2:
-        sys.exit("FAIL: the pin rose fewer than twice")
+        sys.exit("FAIL: the pin, as an output, rose fewer than twice")
     phase = collections.Counter(round(t % period) for t in rises).most_common(1)[0][0]
     seen = collections.Counter(b - a for a, b in zip(rises, rises[1:])).most_common(1)[0][0]
     return phase, seen
 
 
-def main(trace, register, pin_name, pwm_hz, *sounds):
+def main(trace, register, pin_name, enable, pwm_hz, *sounds):
     scale, signals = read_vcd(trace)
-    writes, edges = signals[register], signals[pin_name]
+    writes, edges = signals[register], both(signals[pin_name], signals[enable])
     period = 1 / (float(pwm_hz) * scale)
     phase, seen = pwm_phase(edges, period)
     pin = Pin(edges)
