@@ -3,16 +3,16 @@
 #include "sounds.h"
 #include "speaker.h"
 
-static void play(const char* name, const char sound[], unsigned int length)
+static void play(const char* name, const char sound[], unsigned int length, unsigned int rate)
 {
-    speaker_begin(name, length);
+    speaker_begin(name, length, rate);
     for (unsigned int i = 0; i < length; ++i) speaker_write((unsigned char)sound[i]);
     speaker_end();
 }
 
 int main(void)
 {
-    play("beep_wav", beep_wav, beep_wav_len);
-    play("click_wav", click_wav, click_wav_len);
+    play("beep_wav", beep_wav, beep_wav_len, beep_wav_rate);
+    play("click_wav", click_wav, click_wav_len, click_wav_rate);
     return 0;
 }

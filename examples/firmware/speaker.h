@@ -3,8 +3,8 @@
 #ifndef SPEAKER_H
 #define SPEAKER_H
 
-/* A sound called name, of length values, begins. */
-void speaker_begin(const char* name, unsigned int length);
+/* A sound called name, of length values at rate values a second, begins. */
+void speaker_begin(const char* name, unsigned int length, unsigned int rate);
 void speaker_write(unsigned char value);
 /* The sound has ended. */
 void speaker_end(void);

@@ -1,6 +1,7 @@
 /* The speaker in the emulator: each sound becomes text on the standard output
- * of qemu, through semihosting. A line names the sound and its
- * number of values; the values follow in hexadecimal, sixteen to a line. */
+ * of qemu, through semihosting. A line names the sound, its number of values,
+ * its rate and its length in seconds; the values follow in hexadecimal,
+ * sixteen to a line. */
 #include "speaker.h"
 
 #include "semihosting.h"
@@ -19,19 +20,33 @@ static void flush(void)
     used = 0;
 }
 
-void speaker_begin(const char* name, unsigned int length)
+/* value in decimal, with at least digits digits. */
+static void print_decimal(unsigned int value, int digits)
 {
-    char count[12];
-    char* digit = count + sizeof count;
+    char text[12];
+    char* digit = text + sizeof text;
     *--digit = '\0';
     do {
-        *--digit = (char)('0' + length % 10);
-        length /= 10;
-    } while (length != 0);
+        *--digit = (char)('0' + value % 10);
+        value /= 10;
+    } while (--digits > 0 || value != 0);
+    semihosting_print(digit);
+}
+
+void speaker_begin(const char* name, unsigned int length, unsigned int rate)
+{
+    /* The length in milliseconds, to the nearest. */
+    unsigned int ms = (length * 1000u + rate / 2) / rate;
     semihosting_print(name);
     semihosting_print(": ");
-    semihosting_print(digit);
-    semihosting_print(" values\n");
+    print_decimal(length, 1);
+    semihosting_print(" values at ");
+    print_decimal(rate, 1);
+    semihosting_print(" Hz, ");
+    print_decimal(ms / 1000, 1);
+    semihosting_print(".");
+    print_decimal(ms % 1000, 3);
+    semihosting_print(" s\n");
 }
 
 void speaker_write(unsigned char value)

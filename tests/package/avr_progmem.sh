@@ -1,37 +1,48 @@
 #!/usr/bin/env bash
-# The sound library for an ATmega328P, from the installed package, with avr-gcc
-# (warnings are errors; char is signed there): with SECTION .progmem.data,
-# avr-size counts none of the sound's bytes as RAM data, where the same sound as
-# a plain const array is all RAM data, and the sound's values, as Python's wave
-# module reads them, are in the flash image where avr-nm puts the array.
+# The Arduino Uno example (an ATmega328P) from the installed package, with
+# avr-gcc (warnings are errors; char is signed there): its sound library, made
+# with SECTION .progmem.data, leaves none of the sounds' bytes to avr-size's
+# RAM data, where the same sounds as plain const arrays (SOUNDS_IN_RAM) are all
+# RAM data; avr-nm puts each array in flash, and there player.hex, the image for
+# avrdude, holds the sound's values as Python's wave module reads them.
 #   avr_progmem.sh BUILD_DIR SOURCE_DIR
 source "$(dirname "$0")/common.sh"
 build=$1 source=$2
 need avr-gcc avr-size avr-nm avr-objcopy python3
 
-sound=$source/examples/beep.wav
 quiet cmake --install "$build" --prefix "$scratch/prefix"
-quiet cmake -S "$here/avr_sounds" -B "$scratch/avr" --toolchain avr.cmake -DCMAKE_BUILD_TYPE=MinSizeRel \
-    -DCMAKE_PREFIX_PATH="$scratch/prefix" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DSOUND="$sound"
-quiet cmake --build "$scratch/avr"
-values=$(wave_util values "$sound")
-frames=$((${#values} / 2))
+for where in flash ram; do
+    in_ram=$([[ $where == ram ]] && echo ON || echo OFF)
+    quiet cmake -S "$source/examples/arduino-uno" -B "$scratch/$where" --toolchain avr.cmake \
+        -DCMAKE_PREFIX_PATH="$scratch/prefix" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DSOUNDS_IN_RAM=$in_ram
+    quiet cmake --build "$scratch/$where" --target player
+done
+elf=$scratch/flash/player.elf
+frames=0
+for sound in beep chime; do
+    values=$(wave_util values "$source/examples/$sound.wav")
+    frames=$((frames + ${#values} / 2))
+    echo "${sound}_wav $values"
+done >"$scratch/expected"
 
 # avr-size: "text data bss dec hex filename" under a heading.
-read -r _ flash_data _ < <(avr-size "$scratch/avr/play_from_flash.elf" | tail -n 1)
-read -r _ ram_data _ < <(avr-size "$scratch/avr/play_from_ram.elf" | tail -n 1)
-(( ram_data - flash_data == frames )) \
-    || fail "RAM data: $flash_data bytes from flash, $ram_data as a const array; the sound has $frames"
-(( flash_data < frames )) || fail "avr-size counts $flash_data bytes of data with the sound in flash"
+read -r text flash_data _ < <(avr-size "$elf" | tail -n 1)
+read -r _ ram_data _ < <(avr-size "$scratch/ram/player.elf" | tail -n 1)
+# The linker ends .data on an even address.
+(( ram_data - flash_data == (frames + 1) / 2 * 2 )) \
+    || fail "RAM data: $flash_data bytes from flash, $ram_data as const arrays; the sounds have $frames"
+(( flash_data < frames )) || fail "avr-size counts $flash_data bytes of data with the sounds in flash"
 
-read -r address size type < <(avr-nm -S "$scratch/avr/play_from_flash.elf" | awk '$4 == "beep_wav" {print $1, $2, $3}')
-[[ $type == T ]] && (( 16#$address + 16#$size <= 0x8000 )) \
-    || fail "beep_wav is not in the 32 KiB of flash: $type at 0x$address"
-(( 16#$size == frames )) || fail "beep_wav has $((16#$size)) bytes for $frames values"
-avr-objcopy -O binary -R .eeprom "$scratch/avr/play_from_flash.elf" "$scratch/flash.bin"
-python3 -c '
-import sys
-image, offset, values = open(sys.argv[1], "rb").read(), int(sys.argv[2], 16), bytes.fromhex(sys.argv[3])
-sys.exit(image[offset:offset + len(values)] != values)
-' "$scratch/flash.bin" "$address" "$values" || fail "the flash image does not hold the sound's values at beep_wav"
+# The image for avrdude is the program's flash and nothing else: .text, then .data's first values.
+avr-objcopy -I ihex -O binary "$scratch/flash/player.hex" "$scratch/flash.bin"
+(( $(stat -c %s "$scratch/flash.bin") == text + flash_data )) \
+    || fail "player.hex holds $(stat -c %s "$scratch/flash.bin") bytes, not the $text + $flash_data of player.elf"
+while read -r name values; do
+    read -r address size type < <(avr-nm -S "$elf" | awk -v name="$name" '$4 == name {print $1, $2, $3}')
+    [[ $type == T ]] && (( 16#$address + 16#$size <= 0x8000 )) \
+        || fail "$name is not in the 32 KiB of flash: $type at 0x$address"
+    (( 16#$size == ${#values} / 2 )) || fail "$name has $((16#$size)) bytes for $((${#values} / 2)) values"
+    wave_util holds "$scratch/flash.bin" "$address" "$values" \
+        || fail "player.hex does not hold the sound's values at $name"
+done <"$scratch/expected"
 echo "PASS"

@@ -2,9 +2,10 @@
 # The micro:bit firmware example, cross-built for its Cortex-M0 against the
 # installed package (warnings are errors) with a third sound in its library that
 # it does not play, then run in qemu: it prints, in order, each of its two sounds
-# with the values Python's wave module gives for it, and ends with status 0. In
-# the linked image both arrays are in flash, of one byte a value, and the third
-# sound is not there, though the library holds it, one object file a sound.
+# with its rate, its length in seconds and its values, as Python's wave module
+# reads them, and ends with status 0. In the linked image both arrays are in
+# flash, of one byte a value, and the third sound is not there, though the
+# library holds it, one object file a sound.
 #   microbit_firmware.sh BUILD_DIR SOURCE_DIR
 source "$(dirname "$0")/common.sh"
 build=$1 source=$2
@@ -22,20 +23,22 @@ timeout 60 qemu-system-arm -M microbit -semihosting-config enable=on,target=nati
     >"$scratch/played.txt" 2>"$scratch/qemu.log" || status=$?
 (( status == 0 )) || { cat "$scratch/qemu.log" >&2; fail "qemu ended with status $status"; }
 
-# What was played, and what Python reads: "name count hex" a sound.
+# What was played, and what Python reads: "name count rate seconds hex" a sound.
 python3 -c '
 import re, sys
 text = open(sys.argv[1]).read()
-for name, count, values in re.findall(r"^(\w+): (\d+) values\n((?:[0-9a-f]{2}[ \n])*)", text, re.M):
-    print(name, count, values.replace(" ", "").replace("\n", ""))
+for name, count, rate, seconds, values in re.findall(
+        r"^(\w+): (\d+) values at (\d+) Hz, (\d+\.\d{3}) s\n((?:[0-9a-f]{2}[ \n])*)", text, re.M):
+    print(name, count, rate, seconds, values.replace(" ", "").replace("\n", ""))
 ' "$scratch/played.txt" >"$scratch/played"
 for sound in beep click; do
     values=$(wave_util values "$source/examples/$sound.wav")
-    echo "${sound}_wav $((${#values} / 2)) $values"
+    read -r _ _ rate frames < <(wave_util info "$source/examples/$sound.wav")
+    echo "${sound}_wav $((${#values} / 2)) $rate $(awk -v f="$frames" -v r="$rate" 'BEGIN {printf "%.3f", f / r}') $values"
 done >"$scratch/expected"
 if ! cmp -s "$scratch/played" "$scratch/expected"; then
     head -c 2000 "$scratch/played.txt" >&2
-    fail "the firmware did not play beep.wav and click.wav as Python's wave module reads them"
+    fail "the firmware did not give the values, rates and lengths of beep.wav and click.wav that Python's wave module reads"
 fi
 
 # Each array in flash, and the sound the firmware does not play left out.

@@ -9,9 +9,19 @@
     wave_util.py values PATH               the 8-bit values of a mono file's samples, in hexadecimal:
                                            a byte as it is, a wider sample's most significant byte
                                            plus 128 (the two's complement sign bit turned over)
+    wave_util.py holds IMAGE OFFSET HEX    status 0 if the file IMAGE holds the bytes HEX at OFFSET
+                                           (hexadecimal), 1 if not
 """
 import sys
 import wave
+
+
+def values(path):
+    """The rate of a mono file and its samples' 8-bit values, as romtone makes them."""
+    with wave.open(path, "rb") as src:
+        rate, width = src.getframerate(), src.getsampwidth()
+        data = src.readframes(src.getnframes())
+    return rate, data if width == 1 else bytes(b ^ 0x80 for b in data[width - 1::width])
 
 
 def main(command, path, *rest):
@@ -34,13 +44,12 @@ def main(command, path, *rest):
         with wave.open(path, "rb") as src:
             print(src.getnchannels(), src.getsampwidth(), src.getframerate(), src.getnframes())
     elif command == "values":
-        with wave.open(path, "rb") as src:
-            width = src.getsampwidth()
-            data = src.readframes(src.getnframes())
-        if width == 1:
-            print(data.hex())
-        else:
-            print(bytes(b ^ 0x80 for b in data[width - 1::width]).hex())
+        print(values(path)[1].hex())
+    elif command == "holds":
+        offset, data = int(rest[0], 16), bytes.fromhex(rest[1])
+        with open(path, "rb") as image:
+            image.seek(offset)
+            sys.exit(image.read(len(data)) != data)
     else:
         sys.exit(f"unknown command {command}")
 

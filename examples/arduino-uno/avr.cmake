@@ -1,4 +1,4 @@
-# Cross-compiling for an ATmega328P with Debian's avr-gcc and avr-libc.
+# Cross-compiling for the Uno's ATmega328P with Debian's avr-gcc and avr-libc.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR avr)
 set(CMAKE_C_COMPILER avr-gcc)

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The Arduino Uno example, built against the installed package (warnings are
+# errors), played in simavr: player_simavr.elf, the board's program with the
+# .mmcu section of simavr.c, which player.elf and player.hex do not carry, asks
+# simavr for a VCD trace of OCR2A, of pin PB3 and of DDB3, which makes it an
+# output. From the trace, for each sound against what Python's wave module
+# reads (vcd_pwm.py): every value written to OCR2A in order, 1/rate between
+# writes within 0.2 %, and the duty of PB3, driven, over the whole PWM periods
+# of each sample within 2/256 of its value. It prints the
+# figures. The firmware ends the run itself, asleep with interrupts off.
+#   uno_simavr.sh BUILD_DIR SOURCE_DIR
+source "$(dirname "$0")/common.sh"
+build=$1 source=$2
+need avr-gcc avr-objcopy avr-objdump simavr python3 timeout
+
+quiet cmake --install "$build" --prefix "$scratch/prefix"
+quiet cmake -S "$source/examples/arduino-uno" -B "$scratch/uno" --toolchain avr.cmake \
+    -DCMAKE_PREFIX_PATH="$scratch/prefix" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+quiet cmake --build "$scratch/uno"
+uno=$scratch/uno
+if [[ ! -f $uno/player_simavr.elf ]]; then
+    echo "SKIP: simavr's avr_mcu_section.h is not installed"
+    exit 77
+fi
+
+# The simulated program is the board's: the same flash image, and only it has .mmcu.
+avr-objcopy -O binary -j .text -j .data "$uno/player_simavr.elf" "$scratch/simulated.bin"
+avr-objcopy -I ihex -O binary "$uno/player.hex" "$scratch/board.bin"
+cmp -s "$scratch/simulated.bin" "$scratch/board.bin" || fail "player_simavr.elf does not hold the image of player.hex"
+avr-objdump -h "$uno/player_simavr.elf" | grep -q ' \.mmcu ' || fail "player_simavr.elf has no .mmcu section"
+if avr-objdump -h "$uno/player.elf" | grep -q ' \.mmcu '; then fail "player.elf has a .mmcu section"; fi
+
+# simavr writes the trace in the folder it runs in.
+status=0 start=$EPOCHREALTIME
+(cd "$uno" && timeout 60 simavr player_simavr.elf) >"$scratch/simavr.log" 2>&1 || status=$?
+awk -v start="$start" -v end="$EPOCHREALTIME" 'BEGIN {printf "simavr ran for %.2f s\n", end - start}'
+(( status == 0 )) || { cat "$scratch/simavr.log" >&2; fail "simavr ended with status $status"; }
+[[ -s $uno/player.vcd ]] || { cat "$scratch/simavr.log" >&2; fail "simavr wrote no player.vcd"; }
+python3 "$here/vcd_pwm.py" "$uno/player.vcd" OCR2A PB3 DDB3 62500 "$source/examples/beep.wav" "$source/examples/chime.wav" \
+    || fail "pin 11 did not play beep.wav and chime.wav as Python's wave module reads them"
+echo "PASS"
