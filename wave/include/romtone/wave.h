@@ -2,7 +2,8 @@
 //
 // Reading:
 //     wave_info info = wave_open_read("in.wav");
-//     if (info.frame_count == 0) { /* not a usable PCM wave file; nothing is open */ }
+//     if (info.frame_count == 0) { /* not a usable PCM wave file; nothing is open;
+//                                     wave_open_refusal() says why */ }
 //     int16_t first = wave_read_sample();
 //     wave_close_read();
 //
@@ -69,7 +70,8 @@ enum wave_refusal_cause {
     wave_format_too_short,    // size: the format chunk's, below 16
     wave_not_pcm,             // format: the format code
     wave_chunk_before_data,   // found, size, offset: a chunk other than "fact" before "data"
-    wave_header_cut,          // offset: where the file ended, inside its header
+    wave_header_cut,          // offset: where the file ended, inside its header (in a
+                              // pipe, which cannot tell, the end of the field it cut)
     wave_block_align_zero,    // the format chunk's block_align is 0
     wave_less_than_a_frame,   // size: the data chunk's, smaller than block_align (0: empty)
 };
@@ -86,8 +88,10 @@ wave_refusal wave_open_refusal();
 
 // Creates or truncates path and writes the 44-byte header for info, first closing
 // (as wave_close_write does) any file the writer still has open. Returns 0, creating
-// nothing, when the file cannot be opened, when a frame would take more than 65535
-// bytes, or when the data would not fit the header's 32-bit sizes; 1 otherwise.
+// nothing, when the file cannot be opened, when info has no channel or no bits (a
+// file the reader would refuse), when a frame would take more than 65535 bytes, or
+// when the data or the bytes a second would not fit the header's 32-bit fields; 1
+// otherwise.
 int wave_open_write(const char* path, const wave_info& info);
 void wave_write_sample(int16_t sample);
 void wave_write_samples(const int16_t* samples, int count);
