@@ -13,7 +13,10 @@
 namespace {
 
 const char temp_pattern[] = ".romtone-XXXXXX";
-const int interrupt_signals[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal that ends the process by default and can be caught: Ctrl-C and Ctrl-\,
+// kill, a closed terminal, timers, the user signals and a CPU-time limit.
+const int interrupt_signals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGALRM,
+                                 SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF};
 
 const char* output_path = nullptr;
 // The output's folder, as the output's name gives it, and the pattern.

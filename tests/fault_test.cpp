@@ -2,6 +2,7 @@
 // more than the file holds.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,6 +59,9 @@ TEST_P(Interrupted, LeavesTheOldOutputUnchangedAndEndsByTheSignal)
     if (child == 0) {
         const int null_fd = open("/dev/null", O_RDWR);
         dup2(null_fd, 0), dup2(null_fd, 1), dup2(null_fd, 2);
+        // SIGQUIT and SIGXCPU end a process with a core dump, which is not wanted here.
+        const rlimit no_core = {0, 0};
+        setrlimit(RLIMIT_CORE, &no_core);
         execl(romtone.c_str(), romtone.c_str(), input.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -84,7 +88,11 @@ TEST_P(Interrupted, LeavesTheOldOutputUnchangedAndEndsByTheSignal)
 
 INSTANTIATE_TEST_SUITE_P(Signals, Interrupted,
                          testing::Values(interruption{"SIGINT", SIGINT, true}, interruption{"SIGTERM", SIGTERM, true},
-                                         interruption{"SIGHUP", SIGHUP, true},
+                                         interruption{"SIGHUP", SIGHUP, true}, interruption{"SIGQUIT", SIGQUIT, true},
+                                         interruption{"SIGALRM", SIGALRM, true}, interruption{"SIGUSR1", SIGUSR1, true},
+                                         interruption{"SIGUSR2", SIGUSR2, true}, interruption{"SIGXCPU", SIGXCPU, true},
+                                         interruption{"SIGVTALRM", SIGVTALRM, true},
+                                         interruption{"SIGPROF", SIGPROF, true},
                                          interruption{"SIGKILL", SIGKILL, false}),
                          support::case_name());
 
