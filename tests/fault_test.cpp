@@ -25,7 +25,9 @@ using support::wave_layout;
 
 namespace {
 
-const std::string romtone = ROMTONE_BIN;
+// The romtone built here, for the tests that fork it or limit it through a shell; the
+// others run the romtone under test (support::run_romtone).
+const std::string native_romtone = ROMTONE_NATIVE_BIN;
 
 // The size of the first temporary text file in dir, or -1 while there is none.
 long temporary_size(const support::scratch& dir)
@@ -62,7 +64,7 @@ TEST_P(Interrupted, LeavesTheOldOutputUnchangedAndEndsByTheSignal)
         // SIGQUIT and SIGXCPU end a process with a core dump, which is not wanted here.
         const rlimit no_core = {0, 0};
         setrlimit(RLIMIT_CORE, &no_core);
-        execl(romtone.c_str(), romtone.c_str(), input.c_str(), static_cast<char*>(nullptr));
+        execl(native_romtone.c_str(), native_romtone.c_str(), input.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
@@ -105,7 +107,7 @@ TEST(Fault, AFileSizeLimitGivesItsMessageAndLeavesNothing)
     const std::string input = dir.path("in.wav");
     support::write_file(input, wave_bytes(layout));
     support::write_file(input + ".txt", "old\n");
-    const auto result = support::shell("trap - XFSZ; ulimit -f 64; exec '" + romtone + "' '" + input + "'");
+    const auto result = support::shell("trap - XFSZ; ulimit -f 64; exec '" + native_romtone + "' '" + input + "'");
     EXPECT_EQ(result.out, support::cannot_write);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(read_file(input + ".txt"), "old\n");
@@ -127,7 +129,7 @@ TEST(Fault, AReplacedOutputKeepsItsOwnerAndPermissionsButNeverSetIdBits)
     ASSERT_EQ(chown(output.c_str(), other_user, other_group), 0);
     ASSERT_EQ(chmod(output.c_str(), 06777), 0);
 
-    const auto result = run(romtone, {input});
+    const auto result = support::run_romtone({input});
     ASSERT_EQ(result.status, 0) << result.out;
     struct stat replaced;
     ASSERT_EQ(stat(output.c_str(), &replaced), 0);

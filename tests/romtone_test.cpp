@@ -9,7 +9,7 @@
 
 using support::expected_text;
 using support::read_file;
-using support::run;
+using support::run_romtone;
 using support::wave_bytes;
 using support::mono8;
 using support::wave_layout;
@@ -24,8 +24,6 @@ using support::conversions;
 
 namespace {
 
-const std::string romtone = ROMTONE_BIN;
-
 class Refusal : public testing::TestWithParam<refusal> {};
 
 TEST_P(Refusal, PrintsItsMessageAndCreatesNothing)
@@ -33,7 +31,7 @@ TEST_P(Refusal, PrintsItsMessageAndCreatesNothing)
     support::scratch dir;
     const std::string input = dir.path("in.wav");
     support::write_file(input, GetParam().file);
-    const auto result = run(romtone, {input});
+    const auto result = run_romtone({input});
     EXPECT_EQ(result.out, GetParam().message);
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, 1);
@@ -48,7 +46,7 @@ TEST(Command, WrongArgumentCountsPrintUsage)
     const std::string input = dir.path("in.wav");
     support::write_file(input, wave_bytes(mono8("abcd")));
     for (const auto& args : std::vector<std::vector<std::string>>{{}, {input, input}}) {
-        const auto result = run(romtone, args);
+        const auto result = run_romtone(args);
         EXPECT_EQ(result.out, usage);
         EXPECT_EQ(result.status, 1);
     }
@@ -60,7 +58,7 @@ TEST(Command, MissingFileAndDirectoryAreNotNormalWaveFiles)
     support::scratch dir;
     std::filesystem::create_directory(dir.path("folder.wav"));
     for (const auto& input : {dir.path("missing.wav"), dir.path("folder.wav")}) {
-        const auto result = run(romtone, {input});
+        const auto result = run_romtone({input});
         EXPECT_EQ(result.out, not_normal) << input;
         EXPECT_EQ(result.status, 1);
     }
@@ -74,7 +72,7 @@ TEST_P(Conversion, WritesTheArrayTextBesideTheInput)
     support::scratch dir;
     const std::string input = dir.path("sound.wav");
     support::write_file(input, GetParam().file);
-    const auto result = run(romtone, {input});
+    const auto result = run_romtone({input});
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
     EXPECT_EQ(result.status, 0);
@@ -90,7 +88,7 @@ TEST(Command, SeventeenValuesBreakAfterSixteen)
     support::scratch dir;
     const std::string input = dir.path("s.wav");
     support::write_file(input, wave_bytes(mono8(std::string(16, '\x0a') + "\xff")));
-    ASSERT_EQ(run(romtone, {input}).status, 0);
+    ASSERT_EQ(run_romtone({input}).status, 0);
     const std::string text = read_file(input + ".txt");
     // The comment line is 71 bytes with a line end of LF, 72 with CR LF.
     const size_t comment_line = 70 + std::strlen(support::text_line_end);
@@ -108,9 +106,9 @@ TEST(Command, ASecondRunReplacesTheFirstAndLeavesNoTemporaryFile)
     support::scratch dir;
     const std::string input = dir.path("s.wav");
     support::write_file(input, wave_bytes(mono8("\x01\x02")));
-    ASSERT_EQ(run(romtone, {input}).status, 0);
+    ASSERT_EQ(run_romtone({input}).status, 0);
     support::write_file(input, wave_bytes(mono8("\x03")));
-    const auto second = run(romtone, {input});
+    const auto second = run_romtone({input});
     EXPECT_EQ(second.out, "");
     EXPECT_EQ(second.status, 0);
     EXPECT_EQ(read_file(input + ".txt"), expected_text({3}));
@@ -123,7 +121,7 @@ TEST(Command, AnOutputThatCannotBeWrittenIsRefusedBeforeAnyText)
     const std::string input = dir.path("s.wav");
     support::write_file(input, wave_bytes(mono8("\x01")));
     std::filesystem::create_directory(input + ".txt");
-    const auto result = run(romtone, {input});
+    const auto result = run_romtone({input});
     EXPECT_EQ(result.out, cannot_open);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"s.wav", "s.wav.txt"}));
@@ -156,7 +154,7 @@ TEST(Command, LongInputsCrossEveryBlockBoundary)
         support::scratch dir;
         const std::string input = dir.path("long.wav");
         support::write_file(input, wave_bytes(layout));
-        ASSERT_EQ(run(romtone, {input}).status, 0);
+        ASSERT_EQ(run_romtone({input}).status, 0);
         EXPECT_TRUE(read_file(input + ".txt") == expected_text(values)) << bits << " bits";
     }
 }

@@ -10,14 +10,12 @@
 using support::expected_text;
 using support::fs_path;
 using support::read_file;
-using support::run;
+using support::run_romtone;
 using support::wave_bytes;
 using support::mono8;
 using support::wave_layout;
 
 namespace {
-
-const std::string romtone = ROMTONE_BIN;
 
 // Lets a console event pass the test by.
 BOOL WINAPI pass_by(DWORD) { return TRUE; }
@@ -35,7 +33,7 @@ TEST(Windows, AJapaneseNameWithASpaceComesThroughTheWideCommandLine)
     support::scratch dir;
     const std::string name = "\xe3\x83\x93\xe3\x83\xbc\xe3\x83\x97 \xe9\x9f\xb3.wav";  // "ビープ 音.wav"
     support::write_file(dir.path(name), wave_bytes(mono8("\x01\x02")));
-    const auto result = run(romtone, {dir.path(name)});
+    const auto result = run_romtone({dir.path(name)});
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(read_file(dir.path(name + ".txt")), expected_text({1, 2}));
@@ -52,7 +50,7 @@ TEST_P(Separator, NamesTheFoldersOfTheInputAndTheOutput)
     std::filesystem::create_directory(fs_path(dir.path("sub")));
     const std::string input = with_separators(dir.path("sub/s.wav"), GetParam());
     support::write_file(input, wave_bytes(mono8("\x7f")));
-    const auto result = run(romtone, {input});
+    const auto result = run_romtone({input});
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(read_file(dir.path("sub/s.wav.txt")), expected_text({0x7f}));
@@ -70,7 +68,7 @@ TEST(Windows, AReadOnlyOutputIsRefusedBeforeAnyText)
     support::write_file(input, wave_bytes(mono8("\x01")));
     support::write_file(output, "kept\n");
     ASSERT_TRUE(SetFileAttributesW(fs_path(output).c_str(), FILE_ATTRIBUTE_READONLY));
-    const auto result = run(romtone, {input});
+    const auto result = run_romtone({input});
     SetFileAttributesW(fs_path(output).c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(result.out, support::cannot_open);
     EXPECT_EQ(result.status, 1);
@@ -89,7 +87,7 @@ TEST(Windows, AnOutputThatCannotBeReplacedIsLeftAsItWas)
     const HANDLE held = CreateFileW(fs_path(output).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    const auto result = run(romtone, {input});
+    const auto result = run_romtone({input});
     CloseHandle(held);
     EXPECT_EQ(result.out, support::cannot_write);
     EXPECT_EQ(result.status, 1);
@@ -138,10 +136,12 @@ TEST_P(Interrupted, LeavesNoTemporaryFile)
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
     startup.hStdInput = startup.hStdOutput = startup.hStdError = null_device;
-    std::wstring command_line = L"\"" + fs_path(romtone).wstring() + L"\" \"" + fs_path(input).wstring() + L"\"";
+    std::wstring command_line;
+    for (const auto& word : support::romtone_command()) command_line += L"\"" + fs_path(word).wstring() + L"\" ";
+    command_line += L"\"" + fs_path(input).wstring() + L"\"";
     PROCESS_INFORMATION process;
-    ASSERT_TRUE(CreateProcessW(fs_path(romtone).c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                               nullptr, &startup, &process));
+    ASSERT_TRUE(CreateProcessW(nullptr, command_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                               &process));
     CloseHandle(null_device);
 
     const auto temporary_file_begun = [&] {

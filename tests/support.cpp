@@ -102,13 +102,13 @@ std::string write_large_input(const std::string& input)
 
 namespace {
 
-run_result run_under_test(const std::string& program, const std::vector<std::string>& args)
+run_result run_under_test(const std::string& program, const std::vector<std::string>& args, long file_size_limit = -1)
 {
     const std::string emulator = ROMTONE_UNDER_TEST_EMULATOR;
     std::vector<std::string> command = {program};
     if (!emulator.empty()) command.insert(command.begin(), emulator);
     command.insert(command.end(), args.begin(), args.end());
-    return run(command[0], {command.begin() + 1, command.end()});
+    return run(command[0], {command.begin() + 1, command.end()}, file_size_limit);
 }
 
 }  // namespace
@@ -120,7 +120,10 @@ std::vector<std::string> romtone_command()
     return {emulator, ROMTONE_UNDER_TEST};
 }
 
-run_result run_romtone(const std::vector<std::string>& args) { return run_under_test(ROMTONE_UNDER_TEST, args); }
+run_result run_romtone(const std::vector<std::string>& args, long file_size_limit)
+{
+    return run_under_test(ROMTONE_UNDER_TEST, args, file_size_limit);
+}
 
 run_result run_romtone_info(const std::vector<std::string>& args)
 {

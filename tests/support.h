@@ -89,8 +89,10 @@ run_result run(const std::string& program, const std::vector<std::string>& args,
 // The romtone under test: the one built here, or one built for another system with
 // the emulator that runs it (romtone.exe under wine), as the build says.
 std::vector<std::string> romtone_command();
-// Runs the romtone under test with args.
-run_result run_romtone(const std::vector<std::string>& args);
+// Runs the romtone under test with args, and a file-size limit as run sets one. Every
+// test of the command runs romtone this way, except the few in fault_test that fork it
+// or limit it through a shell, which need the native binary (ROMTONE_NATIVE_BIN).
+run_result run_romtone(const std::vector<std::string>& args, long file_size_limit = -1);
 // Runs the romtone-info under test, the one beside that romtone, with args.
 run_result run_romtone_info(const std::vector<std::string>& args);
 // POSIX systems: runs a shell command line; its status and standard output.
