@@ -76,13 +76,19 @@ mode_t output_mode(const struct stat* existing)
     return 0666 & ~mask;
 }
 
-int create_temp(const struct stat* existing)
+// The length of the output's folder in its name, up to and with the last slash.
+size_t folder_length()
 {
     const char* slash = std::strrchr(output_path, '/');
-    const size_t folder_length = slash == nullptr ? 0 : static_cast<size_t>(slash - output_path) + 1;
-    if (folder_length + sizeof temp_pattern > sizeof temp_path) return -1;
-    std::memcpy(temp_path, output_path, folder_length);
-    std::memcpy(temp_path + folder_length, temp_pattern, sizeof temp_pattern);
+    return slash == nullptr ? 0 : static_cast<size_t>(slash - output_path) + 1;
+}
+
+int create_temp(const struct stat* existing)
+{
+    const size_t length = folder_length();
+    if (length + sizeof temp_pattern > sizeof temp_path) return -1;
+    std::memcpy(temp_path, output_path, length);
+    std::memcpy(temp_path + length, temp_pattern, sizeof temp_pattern);
     const signals_held held;
     const int fd = mkstemp(temp_path);
     if (fd < 0) return -1;
@@ -102,6 +108,21 @@ void remove_temp()
     temp_to_remove = nullptr;
 }
 
+// In a sticky folder (/tmp) only the file's owner, the folder's owner or root may
+// rename a file over the output, so a run that could not is refused before any text.
+bool replacement_allowed(const struct stat& existing)
+{
+    const uid_t runner = geteuid();
+    if (runner == 0 || existing.st_uid == runner) return true;
+    // The folder as "<folder>/." in temp_path, which create_temp fills next.
+    const size_t length = folder_length();
+    if (length + 2 > sizeof temp_path) return false;
+    std::memcpy(temp_path, output_path, length);
+    std::memcpy(temp_path + length, ".", 2);
+    struct stat folder;
+    return stat(temp_path, &folder) == 0 && ((folder.st_mode & S_ISVTX) == 0 || folder.st_uid == runner);
+}
+
 }  // namespace
 
 FILE* output_open(const char* output_name)
@@ -111,7 +132,8 @@ FILE* output_open(const char* output_name)
     const bool exists = stat(output_name, &existing) == 0;
     // A name the system refuses (too long, a file where a folder should be) is refused here.
     if (!exists && errno != ENOENT) return nullptr;
-    if (exists && (S_ISDIR(existing.st_mode) || access(output_name, W_OK) != 0)) return nullptr;
+    if (exists && (S_ISDIR(existing.st_mode) || access(output_name, W_OK) != 0 || !replacement_allowed(existing)))
+        return nullptr;
     install_handlers();
     const int fd = create_temp(exists ? &existing : nullptr);
     if (fd < 0) return nullptr;

@@ -1,6 +1,9 @@
 // The command through the real binary, with what POSIX systems give: permission bits,
-// file-size limits and long paths.
+// owners in sticky folders, file-size limits and long paths.
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +45,74 @@ TEST(Command, NewOutputGetsTheModeOfAnOrdinaryNewFile)
     ASSERT_EQ(stat((input + ".txt").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0644u);
 }
+
+// A folder, an existing output in it and the user who runs romtone, each with an owner.
+struct sticky_case {
+    const char* name;
+    bool sticky;
+    uid_t folder_owner, output_owner, runner;
+    bool replaced;  // or refused before any text
+    bool from_inside = false;  // the runner names the input from within its folder
+};
+
+void PrintTo(const sticky_case& c, std::ostream* os) { *os << c.name; }
+
+class StickyFolder : public testing::TestWithParam<sticky_case> {};
+
+// In a sticky folder only the output's owner or the folder's owner may replace it, so
+// anyone else is refused up front, as a run that could not write the output would be.
+TEST_P(StickyFolder, RefusesUpFrontAReplacementThatTheFolderForbids)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to own files as other users";
+    support::scratch dir;
+    const sticky_case& c = GetParam();
+    ASSERT_EQ(chmod(dir.dir.c_str(), 0755), 0);
+    const std::string folder = dir.path("shared");
+    ASSERT_EQ(mkdir(folder.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(folder.c_str(), c.sticky ? 01777 : 0777), 0);
+    ASSERT_EQ(chown(folder.c_str(), c.folder_owner, c.folder_owner), 0);
+    const std::string input = folder + "/s.wav", output = input + ".txt";
+    support::write_file(input, wave_bytes(mono8("\x01\x02")));
+    support::write_file(output, "kept\n");
+    ASSERT_EQ(chmod(output.c_str(), 0666), 0);
+    ASSERT_EQ(chown(output.c_str(), c.output_owner, c.output_owner), 0);
+
+    // The run is made by a child that has become the runner; its message comes back by a pipe.
+    int message[2];
+    ASSERT_EQ(pipe(message), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(message[0]);
+        if (setgroups(0, nullptr) != 0 || setgid(c.runner) != 0 || setuid(c.runner) != 0) _exit(99);
+        if (c.from_inside && chdir(folder.c_str()) != 0) _exit(97);
+        const auto result = run_romtone({c.from_inside ? "s.wav" : input});
+        const ssize_t written = write(message[1], result.out.data(), result.out.size());
+        _exit(written == ssize_t(result.out.size()) ? result.status : 98);
+    }
+    close(message[1]);
+    std::string out;
+    char buffer[256];
+    for (ssize_t got; (got = read(message[0], buffer, sizeof buffer)) > 0;) out.append(buffer, size_t(got));
+    close(message[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+
+    EXPECT_EQ(out, c.replaced ? "" : support::cannot_open);
+    EXPECT_EQ(WEXITSTATUS(status), c.replaced ? 0 : 1);
+    EXPECT_EQ(read_file(output), c.replaced ? expected_text({1, 2}) : "kept\n");
+    EXPECT_EQ(support::entries_of(folder), (std::vector<std::string>{"s.wav", "s.wav.txt"}));
+}
+
+const uid_t folder_user = 65531, output_user = 65532, runner = 65533;
+INSTANTIATE_TEST_SUITE_P(
+    Owners, StickyFolder,
+    testing::Values(sticky_case{"another user's output", true, folder_user, output_user, runner, false},
+                    sticky_case{"another user's output, from inside", true, folder_user, output_user, runner, false, true},
+                    sticky_case{"the runner's folder", true, runner, output_user, runner, true},
+                    sticky_case{"the runner's output", true, folder_user, runner, runner, true},
+                    sticky_case{"a folder that is not sticky", false, folder_user, output_user, runner, true}),
+    support::case_name());
 
 TEST(Command, AFailedWriteKeepsTheOldOutputAndLeavesNoTemporaryFile)
 {
