@@ -104,6 +104,25 @@ bool create_temp()
     return temp_exists;
 }
 
+// A move over an output that another program holds open for a moment (another run's
+// move or check, a virus scanner, an indexer) fails with a sharing or access error, so
+// it is tried again after a pause, a bounded number of times within a second.
+constexpr int move_attempts = 50;
+constexpr DWORD move_pause_ms = 10;
+constexpr ULONGLONG move_time_limit_ms = 1000;
+
+bool move_over_output()
+{
+    const ULONGLONG start = GetTickCount64();
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExW(temp_path, output_path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) return true;
+        const DWORD error = GetLastError();
+        if (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED) return false;
+        if (attempt == move_attempts || GetTickCount64() - start >= move_time_limit_ms) return false;
+        Sleep(move_pause_ms);
+    }
+}
+
 void remove_temp()
 {
     AcquireSRWLockExclusive(&temp_lock);
@@ -146,8 +165,7 @@ bool output_close(bool complete)
     const bool kept = complete && std::fflush(temp_stream) == 0 && mark_for_deletion(false);
     const bool closed = std::fclose(temp_stream) == 0;
     temp_stream = nullptr;
-    const bool moved =
-        kept && closed && MoveFileExW(temp_path, output_path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    const bool moved = kept && closed && move_over_output();
     if (!moved) DeleteFileW(temp_path);
     temp_exists = false;
     ReleaseSRWLockExclusive(&temp_lock);

@@ -3,6 +3,8 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "support.h"
@@ -92,6 +94,30 @@ TEST(Windows, AnOutputThatCannotBeReplacedIsLeftAsItWas)
     EXPECT_EQ(result.out, support::cannot_write);
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(read_file(output), "kept\n");
+    EXPECT_EQ(dir.entries(), (std::vector<std::string>{"s.wav", "s.wav.txt"}));
+}
+
+// Runs that replace one output at once: each move over the output can meet another
+// run's move or open, which Windows refuses for a moment, not for good.
+TEST(Windows, ParallelRunsOnOneOutputAllReplaceIt)
+{
+    support::scratch dir;
+    const std::string input = dir.path("s.wav");
+    std::string samples(200000, '\0');
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = char(i * 3);
+    support::write_file(input, wave_bytes(mono8(samples)));
+    support::write_file(input + ".txt", "an older conversion\n");
+
+    std::vector<support::run_result> results(20);
+    std::vector<std::thread> runs;
+    for (auto& result : results) runs.emplace_back([&] { result = run_romtone({input}); });
+    for (auto& run : runs) run.join();
+    for (size_t i = 0; i < results.size(); ++i) {
+        EXPECT_EQ(results[i].out, "") << "run " << i;
+        EXPECT_EQ(results[i].status, 0) << "run " << i;
+    }
+    EXPECT_TRUE(read_file(input + ".txt") == expected_text(std::vector<uint8_t>(samples.begin(), samples.end())))
+        << "the output is not one run's whole text";
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"s.wav", "s.wav.txt"}));
 }
 
