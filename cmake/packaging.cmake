@@ -34,12 +34,20 @@ endforeach()
 add_custom_target(romtone_compressed_docs ALL DEPENDS ${compressed})
 list(GET compressed 0 1 man_pages)
 list(GET compressed 2 changelog)
-install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# Windows opens neither gzip nor a file without an extension: there it is plain text.
+if(WIN32)
+  install(FILES ${PROJECT_BINARY_DIR}/debian/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME changelog.txt)
+else()
+  install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+endif()
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 # Windows has no man command and no lintian: its package has the manual page as HTML.
 if(NOT WIN32)
   install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES cmake/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME romtone)
+  # What lintian is told about the package is for the Debian package alone: a
+  # component that a plain install leaves out and cpack's DEB adds (below).
+  install(FILES cmake/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME romtone
+          COMPONENT debian EXCLUDE_FROM_ALL)
 endif()
 
 # pkg-config finds the wave library: its prefix is where the file is, less the
@@ -81,6 +89,8 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+# Everything a plain install gives, and the debian component.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};romtone;ALL;/" "${PROJECT_BINARY_DIR};romtone;debian;/")
 find_program(ROMTONE_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(ROMTONE_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs romtone into a temporary prefix, moves the prefix (the package must not
-# depend on where it was installed), checks what it holds, then builds the
+# depend on where it was installed), checks what it holds and that it holds no
+# lintian overrides, then builds the
 # consumer example against it with find_package and runs both of its programs.
 #   install_consumer.sh BUILD_DIR SOURCE_DIR LIBDIR C_COMPILER CXX_COMPILER [LINKER_FLAGS]
 source "$(dirname "$0")/common.sh"
@@ -19,6 +20,8 @@ for file in bin/romtone include/romtone/wave.h "$libdir/libromtone_wave.a" share
     [[ -f $prefix/$file ]] || fail "the install lacks $file"
 done
 [[ -x $prefix/bin/romtone ]] || fail "bin/romtone is not executable"
+# What lintian is told is for the Debian package alone.
+[[ ! -e $prefix/share/lintian ]] || fail "a plain install writes share/lintian"
 if grep -rlF -e "$scratch/stage" -e "$build" "$prefix/$libdir/cmake" "$prefix/$libdir/pkgconfig"; then
     fail "the package config or romtone.pc names the staging or the build folder"
 fi

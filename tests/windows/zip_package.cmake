@@ -1,5 +1,6 @@
 # cpack -G ZIP on a Windows build: romtone-<version>-win64.zip holds romtone.exe,
-# romtone-info.exe, the header, the static library, the CMake package and the manual pages as HTML.
+# romtone-info.exe, the header, the static library, the CMake and pkg-config files, the
+# manual pages as HTML, the changelog as plain text and the licence, and nothing else.
 #   cmake -DCPACK=<cpack> -DBUILD=<build dir> -DOUT=<scratch dir> -DVERSION=<version>
 #         -DMANDOC=<mandoc, or empty> -P zip_package.cmake
 if(NOT MANDOC)
@@ -25,17 +26,29 @@ if(NOT status EQUAL 0)
 endif()
 file(GLOB_RECURSE files RELATIVE ${OUT}/unpacked/${top} ${OUT}/unpacked/${top}/*)
 list(SORT files)
-foreach(pattern "^bin/romtone\\.exe$" "^bin/romtone-info\\.exe$" "^share/doc/romtone/romtone-info\\.html$"
-                "^include/romtone/wave\\.h$" "^lib/(lib)?romtone_wave\\.(a|lib)$"
-                "^lib/cmake/romtone/romtoneConfig\\.cmake$" "^lib/cmake/romtone/romtoneTargets\\.cmake$"
-                "^lib/cmake/romtone/romtone_add_sounds\\.cmake$" "^share/doc/romtone/romtone\\.html$")
+set(expected "^bin/romtone\\.exe$" "^bin/romtone-info\\.exe$" "^include/romtone/wave\\.h$"
+             "^lib/(lib)?romtone_wave\\.(a|lib)$" "^lib/cmake/romtone/romtoneConfig\\.cmake$"
+             "^lib/cmake/romtone/romtoneConfigVersion\\.cmake$" "^lib/cmake/romtone/romtoneTargets\\.cmake$"
+             "^lib/cmake/romtone/romtone_add_sounds\\.cmake$" "^lib/cmake/romtone/romtone_add_sound_library\\.cmake$"
+             "^lib/pkgconfig/romtone\\.pc$" "^share/doc/romtone/romtone\\.html$"
+             "^share/doc/romtone/romtone-info\\.html$" "^share/doc/romtone/changelog\\.txt$"
+             "^share/doc/romtone/copyright$")
+string(REPLACE ";" "\n  " listing "${files}")
+set(rest ${files})
+foreach(pattern IN LISTS expected)
   set(found ${files})
   list(FILTER found INCLUDE REGEX "${pattern}")
   if(NOT found)
-    string(REPLACE ";" "\n  " listing "${files}")
     message(FATAL_ERROR "${top}.zip has nothing like ${pattern}; it has\n  ${listing}")
   endif()
+  list(FILTER rest EXCLUDE REGEX "${pattern}")
 endforeach()
+# Besides these, only the per-configuration part of the exported targets: nothing
+# gzipped, nothing that only a Debian system reads.
+list(FILTER rest EXCLUDE REGEX "^lib/cmake/romtone/romtoneTargets-[a-z]+\\.cmake$")
+if(rest)
+  message(FATAL_ERROR "${top}.zip holds more than romtone: ${rest}")
+endif()
 file(READ ${OUT}/unpacked/${top}/share/doc/romtone/romtone.html page)
 if(NOT page MATCHES "<html" OR NOT page MATCHES "romtone")
   message(FATAL_ERROR "romtone.html is not the manual page rendered to HTML")
