@@ -39,23 +39,9 @@ std::vector<uint8_t> from_hex(const std::string& text)
     return bytes;
 }
 
-// The values romtone should print, from the frames Python's wave module reads: an 8-bit
-// frame as it is, a wider one its most significant byte with the sign bit flipped. Frames
-// are read a block at a time until the file ends, so the huge data size of a file written
-// to a pipe does not matter; a sample cut by the end of the file gives no value.
-const char* const python_values = R"(
-import sys, wave
-w = wave.open(sys.argv[1], 'rb')
-width = w.getsampwidth()
-frames = b''
-while True:
-    block = w.readframes(4096)
-    if not block:
-        break
-    frames += block
-values = frames if width == 1 else bytes(b ^ 0x80 for b in frames[width - 1::width])
-print(values.hex())
-)";
+// The values romtone should print, as the package tests' Python helper reads them with
+// Python's wave module.
+const std::string wave_util = WAVE_UTIL;
 
 // A mono file of 301 random frames of the given width in bytes, written by Python's wave module.
 const char* const python_make = R"(
@@ -106,7 +92,7 @@ TEST_P(MadeByOthers, ConvertsToTheValuesPythonReads)
     const auto made = shell_in(dir, GetParam().command);
     ASSERT_EQ(made.status, 0) << made.out << made.err;
 
-    const auto python = tool({"python3", "-c", python_values, dir.path("in.wav")});
+    const auto python = tool({"python3", wave_util, "values", dir.path("in.wav")});
     ASSERT_EQ(python.status, 0) << python.err;
     const std::vector<uint8_t> values = from_hex(python.out);
     ASSERT_GT(values.size(), 100u);

@@ -9,10 +9,8 @@ build=$1 source=$2 cc=$3 linker_flags=${4:-}
 need python3
 
 quiet cmake --install "$build" --prefix "$scratch/prefix"
-generators=("Unix Makefiles")
-if command -v ninja >/dev/null; then generators+=(Ninja); fi
 
-for generator in "${generators[@]}"; do
+with_generator() {
     sounds=$scratch/sounds
     project=$scratch/project
     rm -rf "$sounds" "$project"
@@ -38,28 +36,19 @@ for generator in "${generators[@]}"; do
     [[ -f $sounds/tone.wav && ! -e $sounds/tone.wav.txt ]] || fail "$generator: the sound's own folder changed"
 
     # A sound romtone refuses: the build fails and says why.
-    while IFS='|' read -r kind message cause; do
-        sleep 1
-        case $kind in
-            stereo) wave_util write "$sounds/tone.wav" 2 00ff00ff ;;
-            text) echo "not a wave file" >"$sounds/tone.wav" ;;
-        esac
-        if cmake --build "$project" >"$scratch/failed.log" 2>&1; then
-            fail "$generator: a $kind sound does not fail the build"
-        fi
-        for line in "$message" "$sounds/tone.wav: $cause"; do
-            grep -qxF -- "$line" "$scratch/failed.log" \
-                || { cat "$scratch/failed.log" >&2; fail "$generator: a $kind sound fails without '$line'"; }
-        done
-    done <<CASES
-stereo|$(command_message not_single)|2 channels; romtone converts mono files only
-text|$(command_message not_normal)|begins with not , not RIFF
-CASES
+    sleep 1
+    wave_util write "$sounds/tone.wav" 2 00ff00ff
+    expect_refused_build "$project" "$generator: a stereo sound" not_single \
+        "$sounds/tone.wav: 2 channels; romtone converts mono files only"
+    sleep 1
+    echo "not a wave file" >"$sounds/tone.wav"
+    expect_refused_build "$project" "$generator: a text sound" not_normal "$sounds/tone.wav: begins with not , not RIFF"
 
     # A good sound again: the build succeeds again.
     sleep 1
     wave_util write "$sounds/tone.wav" 1 a0b0
     quiet cmake --build "$project"
     [[ $("$project/show_tone") == a0b0 ]] || fail "$generator: the good sound is not embedded after the refused ones"
-done
+}
+for_each_generator with_generator
 echo "PASS"

@@ -36,3 +36,37 @@ quiet() {
         fail "$*"
     fi
 }
+
+# The symbol NAME of the object, archive or linked ELF file FILE, as the objdump of the
+# binutils PREFIX (arm-none-eabi-, say; empty for the build machine's own) sees it:
+# "address size section", address and size in hexadecimal; nothing when there is none.
+#   symbol PREFIX FILE NAME
+symbol() {
+    "${1}objdump" -t "$2" | awk -v name="$3" '$NF == name {print $1, $(NF-1), $(NF-2); exit}'
+}
+
+# Runs FUNCTION once for each CMake generator at hand (Unix Makefiles, and Ninja
+# where it is installed), with $generator naming it.
+#   for_each_generator FUNCTION
+for_each_generator() {
+    local generators=("Unix Makefiles")
+    if command -v ninja >/dev/null; then generators+=(Ninja); fi
+    for generator in "${generators[@]}"; do "$1"; done
+}
+
+# A build of PROJECT_DIR in which romtone refuses a sound: the build fails, and its
+# output holds, each as a whole line, romtone's message_NAME (converter/messages.h)
+# and every LINE given after it. WHAT names the case in a failure.
+#   expect_refused_build PROJECT_DIR WHAT NAME [LINE...]
+expect_refused_build() {
+    local project=$1 what=$2 message line
+    message=$(command_message "$3")
+    [[ -n $message ]] || fail "converter/messages.h defines no message_$3"
+    if cmake --build "$project" >"$scratch/failed.log" 2>&1; then
+        fail "$what does not fail the build"
+    fi
+    for line in "$message" "${@:4}"; do
+        grep -qxF -- "$line" "$scratch/failed.log" \
+            || { cat "$scratch/failed.log" >&2; fail "$what fails the build without '$line'"; }
+    done
+}

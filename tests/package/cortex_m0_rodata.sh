@@ -10,24 +10,18 @@ romtone=$1 build=$2 source=$3 libdir=$4
 need arm-none-eabi-gcc arm-none-eabi-objdump arm-none-eabi-objcopy arm-none-eabi-ar python3
 
 sound=$source/examples/beep.wav
-wave_util frames "$sound" >"$scratch/expected.bin"
+values=$(wave_util values "$sound")
 read -r _ _ _ frames < <(wave_util info "$sound")
 
 # Checks samplewave in the object file $1.
 check_object() {
-    local object=$1 symbol section size offset
-    symbol=$(arm-none-eabi-objdump -t "$object" | awk '$NF == "samplewave"')
-    [[ -n $symbol ]] || fail "$object has no samplewave"
-    read -r section size offset < <(awk '{print $(NF-2), $(NF-1), $1}' <<<"$symbol")
-    [[ $section == .rodata ]] || fail "samplewave is in $section, not .rodata: $symbol"
+    local object=$1 offset size section
+    read -r offset size section < <(symbol arm-none-eabi- "$object" samplewave) || true
+    [[ -n $offset ]] || fail "$object has no samplewave"
+    [[ $section == .rodata ]] || fail "samplewave is in $section, not .rodata"
     (( 16#$size == frames )) || fail "samplewave has $((16#$size)) bytes, the sound $frames frames"
     arm-none-eabi-objcopy -O binary --only-section=.rodata "$object" "$scratch/rodata.bin"
-    python3 -c '
-import sys
-rodata, expected = (open(p, "rb").read() for p in sys.argv[1:3])
-offset, size = int(sys.argv[3], 16), int(sys.argv[4], 16)
-sys.exit(rodata[offset:offset + size] != expected)
-' "$scratch/rodata.bin" "$scratch/expected.bin" "$offset" "$size" \
+    wave_util holds "$scratch/rodata.bin" "$offset" "$values" \
         || fail "samplewave in $object does not hold the sound's samples"
 }
 

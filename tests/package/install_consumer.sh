@@ -33,12 +33,7 @@ grep -qF "$prefix/bin/romtone" -r "$scratch/consumer" --include='*.make' --inclu
     || fail "the consumer's build does not run the installed romtone"
 
 # show_beep prints what the embedded array holds; Python's wave module reads the same sound.
-wave_util frames "$source/examples/beep.wav" >"$scratch/beep.frames"
-expected=$(python3 -c '
-import sys
-data = open(sys.argv[1], "rb").read()
-print(f"samplewave: {len(data)} values, sum {sum(data)}, first", *(f"{b:02x}" for b in data[:8]))
-' "$scratch/beep.frames")
+expected="samplewave: $(wave_util summary "$source/examples/beep.wav")"
 actual=$("$scratch/consumer/show_beep")
 [[ $actual == "$expected" ]] || fail "show_beep printed '$actual', expected '$expected'"
 
@@ -47,15 +42,9 @@ actual=$("$scratch/consumer/show_beep")
 "$scratch/consumer/write_tone" "$scratch/tone.wav" || fail "write_tone failed"
 info=$(wave_util info "$scratch/tone.wav")
 [[ $info == "1 1 8000 800" ]] || fail "tone.wav is '$info' (channels width rate frames), expected '1 1 8000 800'"
-wave_util frames "$scratch/tone.wav" >"$scratch/tone.frames"
+read -r low high < <(wave_util range "$scratch/tone.wav")
+(( 16#$low < 0x80 && 16#$high > 0x80 )) || fail "tone.wav holds no tone: its values go from $low to $high"
 "$prefix/bin/romtone" "$scratch/tone.wav" || fail "the installed romtone refused tone.wav"
-python3 -c '
-import re, sys
-frames = open(sys.argv[1], "rb").read()
-values = bytes(int(v, 16) for v in re.findall(rb"0x([0-9a-f]{2})", open(sys.argv[2], "rb").read()))
-if min(frames) >= 0x80 or max(frames) <= 0x80:
-    sys.exit("tone.wav holds no tone")
-if values != frames:
-    sys.exit("the text of tone.wav differs from its samples")
-' "$scratch/tone.frames" "$scratch/tone.wav.txt" || fail "tone.wav"
+[[ $(wave_util text_values "$scratch/tone.wav.txt") == "$(wave_util values "$scratch/tone.wav")" ]] \
+    || fail "the text of tone.wav differs from its samples"
 echo "PASS"

@@ -9,7 +9,7 @@
 #   microbit_firmware.sh BUILD_DIR SOURCE_DIR
 source "$(dirname "$0")/common.sh"
 build=$1 source=$2
-need arm-none-eabi-gcc arm-none-eabi-nm qemu-system-arm python3 timeout
+need arm-none-eabi-gcc arm-none-eabi-nm arm-none-eabi-objdump qemu-system-arm python3 timeout
 
 quiet cmake --install "$build" --prefix "$scratch/prefix"
 wave_util write "$scratch/chime.wav" 1 406080a0c0e0
@@ -24,13 +24,7 @@ timeout 60 qemu-system-arm -M microbit -semihosting-config enable=on,target=nati
 (( status == 0 )) || { cat "$scratch/qemu.log" >&2; fail "qemu ended with status $status"; }
 
 # What was played, and what Python reads: "name count rate seconds hex" a sound.
-python3 -c '
-import re, sys
-text = open(sys.argv[1]).read()
-for name, count, rate, seconds, values in re.findall(
-        r"^(\w+): (\d+) values at (\d+) Hz, (\d+\.\d{3}) s\n((?:[0-9a-f]{2}[ \n])*)", text, re.M):
-    print(name, count, rate, seconds, values.replace(" ", "").replace("\n", ""))
-' "$scratch/played.txt" >"$scratch/played"
+wave_util played "$scratch/played.txt" >"$scratch/played"
 for sound in beep click; do
     values=$(wave_util values "$source/examples/$sound.wav")
     read -r _ _ rate frames < <(wave_util info "$source/examples/$sound.wav")
@@ -41,29 +35,21 @@ if ! cmp -s "$scratch/played" "$scratch/expected"; then
     fail "the firmware did not give the values, rates and lengths of beep.wav and click.wav that Python's wave module reads"
 fi
 
-# Each array in flash, and the sound the firmware does not play left out.
-arm-none-eabi-nm -S "$elf" >"$scratch/symbols"
+# Each array in flash (code and constants, not RAM), and the sound the firmware does
+# not play left out.
 while read -r name count _; do
-    read -r address size type < <(awk -v name="$name" '$4 == name {print $1, $2, $3}' "$scratch/symbols")
+    read -r address size section < <(symbol arm-none-eabi- "$elf" "$name") || true
     [[ -n $address ]] || fail "firmware.elf has no $name"
-    [[ $type == [TR] ]] && (( 16#$address + 16#$size <= 0x40000 )) || fail "$name is not in flash: $type at 0x$address"
+    [[ $section == .text || $section == .rodata ]] && (( 16#$address + 16#$size <= 0x40000 )) \
+        || fail "$name is not in flash: in $section at 0x$address"
     (( 16#$size == count )) || fail "$name has $((16#$size)) bytes for $count values"
-    awk -v name="${name}_len" '$4 == name' "$scratch/symbols" | grep -q . || fail "firmware.elf has no ${name}_len"
+    [[ -n $(symbol arm-none-eabi- "$elf" "${name}_len") ]] || fail "firmware.elf has no ${name}_len"
 done <"$scratch/expected"
-if grep -q chime_wav "$scratch/symbols"; then fail "firmware.elf holds chime_wav, which it does not use"; fi
+if arm-none-eabi-objdump -t "$elf" | grep -q chime_wav; then fail "firmware.elf holds chime_wav, which it does not use"; fi
 
 # The library: each object file defines one sound, its length and its rate, chime_wav among them.
-arm-none-eabi-nm --defined-only "$scratch/firmware/libsounds.a" | python3 -c '
-import sys
-members, member = {}, None
-for line in sys.stdin:
-    line = line.split()
-    if len(line) == 1 and line[0].endswith(":"):
-        member = members.setdefault(line[0][:-1], [])
-    elif len(line) == 3:
-        member.append(line[2])
-found = sorted(tuple(sorted(symbols)) for symbols in members.values())
-expected = sorted((f"{n}_wav", f"{n}_wav_len", f"{n}_wav_rate") for n in ("beep", "click", "chime"))
-sys.exit(None if found == expected else f"the objects of libsounds.a define {found}")
-' || fail "libsounds.a does not hold one object file a sound"
+found=$(arm-none-eabi-nm --defined-only "$scratch/firmware/libsounds.a" | wave_util members)
+expected=$(for n in beep chime click; do echo "${n}_wav ${n}_wav_len ${n}_wav_rate"; done)
+[[ $found == "$expected" ]] || fail "libsounds.a does not hold one object file a sound: its objects define
+$found"
 echo "PASS"

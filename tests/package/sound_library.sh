@@ -17,8 +17,6 @@ need python3 xxd nm
 quiet cmake --install "$build" --prefix "$scratch/prefix"
 sounds="$scratch/my sounds"
 names=(tone-16.wav 2beep.wav "my tone.wav")
-generators=("Unix Makefiles")
-if command -v ninja >/dev/null; then generators+=(Ninja); fi
 
 # "name count rate values" for each sound, the name as xxd -i gives it.
 expected() {
@@ -40,7 +38,7 @@ check_programs() {
     done
 }
 
-for generator in "${generators[@]}"; do
+with_generator() {
     project=$scratch/project
     rm -rf "$sounds" "$project"
     mkdir "$sounds"
@@ -70,26 +68,17 @@ for generator in "${generators[@]}"; do
 
     sleep 1
     wave_util write "$sounds/2beep.wav" 2 00ff00ff
-    if cmake --build "$project" >"$scratch/failed.log" 2>&1; then
-        fail "$generator: a stereo sound does not fail the build"
-    fi
-    grep -qF "can't open single channel wave file" "$scratch/failed.log" \
-        || { cat "$scratch/failed.log" >&2; fail "$generator: a stereo sound fails without romtone's message"; }
+    expect_refused_build "$project" "$generator: a stereo sound" not_single
 
     # A LIST chunk before the data: the log says so, and how to mend it.
     sleep 1
     wave_util write "$sounds/2beep.wav" 1 8081
     wave_util add-list "$sounds/2beep.wav"
-    if cmake --build "$project" >"$scratch/failed.log" 2>&1; then
-        fail "$generator: a sound with a LIST chunk does not fail the build"
-    fi
-    for line in "$(command_message not_normal)" \
+    expect_refused_build "$project" "$generator: a sound with a LIST chunk" not_normal \
         "$sounds/2beep.wav: a LIST chunk (4 bytes at byte 36) stands before the data chunk; only fact chunks may" \
-        "  sox '$sounds/2beep.wav' -c 1 -b 16 -e signed-integer '$sounds/2beep-pcm.wav'"; do
-        grep -qxF -- "$line" "$scratch/failed.log" \
-            || { cat "$scratch/failed.log" >&2; fail "$generator: a LIST chunk fails the build without '$line'"; }
-    done
-done
+        "  sox '$sounds/2beep.wav' -c 1 -b 16 -e signed-integer '$sounds/2beep-pcm.wav'"
+}
+for_each_generator with_generator
 
 # Names of one's own, and file names that no build tool's rules could hold, through
 # both functions: the names given, else xxd's, are what the library defines.
