@@ -76,19 +76,20 @@ mode_t output_mode(const struct stat* existing)
     return 0666 & ~mask;
 }
 
-// The length of the output's folder in its name, up to and with the last slash.
-size_t folder_length()
+// Puts in temp_path the output's folder, as the output's name gives it, then name.
+bool beside_output(const char* name, size_t size)
 {
     const char* slash = std::strrchr(output_path, '/');
-    return slash == nullptr ? 0 : static_cast<size_t>(slash - output_path) + 1;
+    const size_t length = slash == nullptr ? 0 : static_cast<size_t>(slash - output_path) + 1;
+    if (length + size > sizeof temp_path) return false;
+    std::memcpy(temp_path, output_path, length);
+    std::memcpy(temp_path + length, name, size);
+    return true;
 }
 
 int create_temp(const struct stat* existing)
 {
-    const size_t length = folder_length();
-    if (length + sizeof temp_pattern > sizeof temp_path) return -1;
-    std::memcpy(temp_path, output_path, length);
-    std::memcpy(temp_path + length, temp_pattern, sizeof temp_pattern);
+    if (!beside_output(temp_pattern, sizeof temp_pattern)) return -1;
     const signals_held held;
     const int fd = mkstemp(temp_path);
     if (fd < 0) return -1;
@@ -115,10 +116,7 @@ bool replacement_allowed(const struct stat& existing)
     const uid_t runner = geteuid();
     if (runner == 0 || existing.st_uid == runner) return true;
     // The folder as "<folder>/." in temp_path, which create_temp fills next.
-    const size_t length = folder_length();
-    if (length + 2 > sizeof temp_path) return false;
-    std::memcpy(temp_path, output_path, length);
-    std::memcpy(temp_path + length, ".", 2);
+    if (!beside_output(".", 2)) return false;
     struct stat folder;
     return stat(temp_path, &folder) == 0 && ((folder.st_mode & S_ISVTX) == 0 || folder.st_uid == runner);
 }
