@@ -110,7 +110,8 @@ void remove_temp()
 }
 
 // In a sticky folder (a shared temporary one) only the file's owner, the folder's
-// owner or root may rename a file over the output, so a run that could not is refused before any text.
+// owner or root may rename a file over the output: anyone else is refused before
+// any text.
 bool replacement_allowed(const struct stat& existing)
 {
     const uid_t runner = geteuid();
