@@ -57,6 +57,8 @@ int romtone_main(int argc, char** argv)
     std::memcpy(output_name + path_length, output_suffix, sizeof output_suffix);
     FILE* const out = output_open(output_name);
     if (out == nullptr) return fail_reading(message_cannot_open);
+    // The text comes in large blocks, so stdio's buffer would only copy it once more.
+    std::setvbuf(out, nullptr, _IONBF, 0);
 
     c_array_begin(out);
     for (;;) {

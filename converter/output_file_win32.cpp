@@ -153,8 +153,6 @@ FILE* output_open(const char* output_name)
         remove_temp();
         return nullptr;
     }
-    // The text comes in large blocks, so stdio's buffer would only copy it once more.
-    setvbuf(temp_stream, nullptr, _IONBF, 0);
     return temp_stream;
 }
 
