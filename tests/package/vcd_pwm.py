@@ -2,7 +2,7 @@
 """What a firmware played through PWM, from a VCD trace, against the sounds as
 Python's wave module reads them (through wave_util.values).
 
-    vcd_pwm.py TRACE REGISTER PIN ENABLE PWM_HZ SOUND...
+    vcd_pwm.py [--mean-pacing] TRACE REGISTER PIN ENABLE PWM_HZ SOUND...
 
 REGISTER is the traced compare register, PIN the traced output pin, ENABLE the
 traced bit that makes it an output (the pin counts as high only while ENABLE
@@ -11,7 +11,11 @@ each sound its values and silence again. For each sound it prints, and checks:
 the values written, in order; each interval between two writes (the last
 value's too, up to the silence) against 1/rate, within 0.2 %; and the pin's
 duty over the whole PWM periods between two writes against the value written
-then, within 2/256. Exits with status 1 when a check fails.
+then, within 2/256. Exits with status 1 when a check fails. With
+--mean-pacing the mean of those intervals is checked in place of each one: a
+timer of whole microseconds, on absolute targets, spaces the writes of a rate
+that does not divide 1 MHz by a microsecond more or less each, and exactly on
+the mean.
 """
 import bisect
 import collections
@@ -93,7 +97,7 @@ def pwm_phase(edges, period):
     return phase, seen
 
 
-def main(trace, register, pin_name, enable, pwm_hz, *sounds):
+def main(trace, register, pin_name, enable, pwm_hz, *sounds, mean_pacing=False):
     scale, signals = read_vcd(trace)
     writes, edges = signals[register], both(signals[pin_name], signals[enable])
     period = 1 / (float(pwm_hz) * scale)
@@ -117,8 +121,11 @@ def main(trace, register, pin_name, enable, pwm_hz, *sounds):
         start += len(data) + 1
         matched = sum(w == v for (_, w), v in zip(part, data))
         pacing = duty = 0.0
+        if mean_pacing and len(part) > 1:
+            pacing = abs((part[-1][0] - part[0][0]) * scale * rate / (len(part) - 1) - 1) * 100
         for (begin, value), (finish, _) in zip(part, part[1:]):
-            pacing = max(pacing, abs((finish - begin) * scale * rate - 1) * 100)
+            if not mean_pacing:
+                pacing = max(pacing, abs((finish - begin) * scale * rate - 1) * 100)
             first = math.ceil((begin - phase) / period)
             last = math.floor((finish - phase) / period)
             if last <= first:
@@ -128,11 +135,13 @@ def main(trace, register, pin_name, enable, pwm_hz, *sounds):
             duty = max(duty, abs(high / ((last - first) * period) * 256 - value))
         name = os.path.basename(sound)
         print(f"{name}: {matched} of {len(data)} values written in order (and silence after);"
-              f" pacing at {rate} Hz, worst error {pacing:.3f} %; duty, worst error {duty:.2f}/256")
+              f" pacing at {rate} Hz, {'mean' if mean_pacing else 'worst'} error {pacing:.3f} %;"
+              f" duty, worst error {duty:.2f}/256")
         if len(part) < len(data) + 1:
             failures.append(f"{name}: {len(part) - 1} of its {len(data)} values were written")
         if pacing > PACING_LIMIT:
-            failures.append(f"{name}: a sample lasted {pacing:.3f} % off 1/{rate} s")
+            failures.append(f"{name}: {'the mean sample' if mean_pacing else 'a sample'} lasted"
+                            f" {pacing:.3f} % off 1/{rate} s")
         if duty > DUTY_LIMIT:
             failures.append(f"{name}: a sample's duty was {duty:.2f}/256 off its value")
     for failure in failures:
@@ -141,4 +150,6 @@ def main(trace, register, pin_name, enable, pwm_hz, *sounds):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:])
+    arguments = sys.argv[1:]
+    mean = arguments[:1] == ["--mean-pacing"]
+    main(*arguments[mean:], mean_pacing=mean)

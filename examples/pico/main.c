@@ -1,0 +1,96 @@
+/* Plays beep.wav, then chime.wav, through PWM on GPIO 15 of a Raspberry Pi
+ * Pico. The slice runs at the 125 MHz system clock and wraps at 255, so a
+ * value is a duty cycle out of 256 at 488 kHz; the timer's alarm 0 interrupts
+ * at each sound's own rate, and each interrupt moves the next value into the
+ * slice's compare register. */
+#include "hardware/gpio.h"
+#include "hardware/irq.h"
+#include "hardware/pwm.h"
+#include "hardware/sync.h"
+#include "hardware/timer.h"
+#include "sounds.h"
+
+enum { speaker_pin = 15, alarm_num = 0, silence = 0x80 };
+/* Far enough ahead for play() to arm the alarm before it is due: a target
+ * already passed would wait for the timer to wrap, 71 minutes on. */
+enum { lead_us = 100 };
+
+static const char* next;
+static unsigned int left;
+static unsigned int upcoming;
+static volatile bool playing;
+
+/* The alarm's targets are absolute, in microseconds. 1/rate is `whole`
+ * microseconds and `rest`/rate of one more; the rests are gathered as in
+ * Bresenham's line, so that a rate that does not divide 1 MHz still averages
+ * exactly and no error builds up. */
+static uint32_t target, whole, rest, rate, gathered;
+
+/* Each value is fetched one interrupt ahead and written first thing, so that
+ * every write, the silence after the last value too, comes as long after its
+ * alarm: the last value lasts its whole sample as well. */
+static void on_alarm(void)
+{
+    pwm_set_gpio_level(speaker_pin, upcoming);
+    timer_hw->intr = 1u << alarm_num;
+    if (left == 0) {
+        playing = false;
+        return;
+    }
+    --left;
+    upcoming = left != 0 ? (unsigned char)*next++ : silence;
+    target += whole;
+    gathered += rest;
+    if (gathered >= rate) {
+        gathered -= rate;
+        ++target;
+    }
+    timer_hw->alarm[alarm_num] = target;
+}
+
+static void play(const char* sound, unsigned int length, unsigned int sound_rate)
+{
+    upcoming = (unsigned char)sound[0];
+    next = sound + 1;
+    left = length;
+    rate = sound_rate;
+    whole = 1000000u / rate;
+    rest = 1000000u % rate;
+    gathered = 0;
+    playing = true;
+    target = time_us_32() + lead_us;
+    timer_hw->alarm[alarm_num] = target;
+    /* With interrupts off between the check and the wait, the last interrupt
+     * cannot slip in between them: __wfi() wakes for it all the same. */
+    for (;;) {
+        uint32_t status = save_and_disable_interrupts();
+        if (!playing) {
+            restore_interrupts(status);
+            break;
+        }
+        __wfi();
+        restore_interrupts(status);
+    }
+}
+
+int main(void)
+{
+    /* The slice is as the SDK's start-up code left it, reset: free-running at
+     * the system clock, undivided. Its compare register's first value is silence. */
+    uint slice = pwm_gpio_to_slice_num(speaker_pin);
+    pwm_set_wrap(slice, 255);
+    pwm_set_gpio_level(speaker_pin, silence);
+    pwm_set_enabled(slice, true);
+    gpio_set_function(speaker_pin, GPIO_FUNC_PWM);
+
+    hardware_alarm_claim(alarm_num);
+    irq_set_exclusive_handler(hardware_alarm_get_irq_num(alarm_num), on_alarm);
+    hw_set_bits(&timer_hw->inte, 1u << alarm_num);
+    irq_set_enabled(hardware_alarm_get_irq_num(alarm_num), true);
+
+    play(beep_wav, beep_wav_len, beep_wav_rate);
+    play(chime_wav, chime_wav_len, chime_wav_rate);
+
+    /* Done: the pin stays at silence, and nothing wakes the core again. */
+    for (;;) __wfi();
+}

@@ -1,0 +1,74 @@
+#!/usr/bin/env node
+// Runs a Raspberry Pi Pico firmware image in rp2040js until it is done, and
+// writes a VCD trace (1 ns ticks) of what it plays on a PWM pin: each write of
+// the pin's compare register (CC, the pin's channel), the pin's level, and
+// whether the pin is driven at all.
+//   trace_pwm.js FIRMWARE.bin TRACE.vcd PIN [SECONDS]
+// The firmware is done when the core waits for an interrupt and no timer alarm
+// is armed: nothing can wake it again. It fails when that takes more than
+// SECONDS (2 unless told) of the Pico's time.
+'use strict';
+const fs = require('fs');
+const { RP2040, GPIOPinState, ConsoleLogger, LogLevel } = require('rp2040js');
+
+const [image, tracePath, pinText, secondsText = '2'] = process.argv.slice(2);
+const pin = Number(pinText);
+const limitNanos = Number(secondsText) * 1e9;
+
+const mcu = new RP2040();
+mcu.logger = new ConsoleLogger(LogLevel.Error);
+mcu.flash.set(fs.readFileSync(image));
+// The npm package has no boot ROM, which would run the image's second stage
+// (at the start of flash) and then start the program from its vector table,
+// 256 bytes in; here the core starts from that table itself.
+mcu.core.VTOR = 0x10000100;
+mcu.core.reset();
+
+const events = []; // [nanos, code, value]
+const channel = mcu.pwm.channels[pin >> 1];
+const channelB = pin & 1;
+const writeRegister = channel.writeRegister.bind(channel);
+channel.writeRegister = (offset, value) => {
+  if (offset === 0x0c) events.push([mcu.clock.nanos, 'c', channelB ? value >>> 16 : value & 0xffff]);
+  writeRegister(offset, value);
+};
+// Each signal only when it changes: the level is low while the pin is not driven.
+const now = { p: 0, d: 0 };
+const change = (code, value) => {
+  if (now[code] !== value) events.push([mcu.clock.nanos, code, (now[code] = value)]);
+};
+mcu.gpio[pin].addListener((state) => {
+  change('p', state === GPIOPinState.High ? 1 : 0);
+  change('d', state === GPIOPinState.High || state === GPIOPinState.Low ? 1 : 0);
+});
+
+// Each instruction takes its cycles at 125 MHz; asleep, the core skips to the
+// next event of the clock.
+const timer = mcu.findPeripheral(0x40054000);
+const cycleNanos = 1e9 / 125e6;
+const start = process.hrtime.bigint();
+for (;;) {
+  if (mcu.core.waiting) {
+    if (!timer.alarms.some((alarm) => alarm.armed)) break;
+    mcu.clock.tick(mcu.clock.nanosToNextAlarm);
+  } else {
+    mcu.clock.tick(mcu.core.executeInstruction() * cycleNanos);
+  }
+  if (mcu.clock.nanos > limitNanos) {
+    console.error(`FAIL: the firmware was not done after ${secondsText} s`);
+    process.exit(1);
+  }
+}
+const wall = Number(process.hrtime.bigint() - start) / 1e9;
+console.log(`rp2040js ran ${(mcu.clock.nanos / 1e9).toFixed(3)} s of the Pico's time in ${wall.toFixed(2)} s`);
+
+const lines = ['$timescale 1ns $end', '$scope module pico $end', `$var wire 16 c CC $end`,
+  `$var wire 1 p GPIO${pin} $end`, `$var wire 1 d GPIO${pin}_DRIVEN $end`, '$upscope $end',
+  '$enddefinitions $end', '#0', '0p', '0d'];
+let tick = 0;
+for (const [nanos, code, value] of events) {
+  const at = Math.round(nanos);
+  if (at !== tick) lines.push(`#${(tick = at)}`);
+  lines.push(code === 'c' ? `b${value.toString(2)} c` : `${value}${code}`);
+}
+fs.writeFileSync(tracePath, lines.join('\n') + '\n');
