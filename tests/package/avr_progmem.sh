@@ -3,12 +3,12 @@
 # avr-gcc (warnings are errors; char is signed there): its sound library, made
 # with SECTION .progmem.data, leaves none of the sounds' bytes to avr-size's
 # RAM data, where the same sounds as plain const arrays (SOUNDS_IN_RAM) are all
-# RAM data; avr-nm puts each array in flash, and there player.hex, the image for
+# RAM data; avr-objdump puts each array in flash, and there player.hex, the image for
 # avrdude, holds the sound's values as Python's wave module reads them.
 #   avr_progmem.sh BUILD_DIR SOURCE_DIR
 source "$(dirname "$0")/common.sh"
 build=$1 source=$2
-need avr-gcc avr-size avr-nm avr-objcopy python3
+need avr-gcc avr-size avr-objdump avr-objcopy python3
 
 quiet cmake --install "$build" --prefix "$scratch/prefix"
 for where in flash ram; do
@@ -38,9 +38,9 @@ avr-objcopy -I ihex -O binary "$scratch/flash/player.hex" "$scratch/flash.bin"
 (( $(stat -c %s "$scratch/flash.bin") == text + flash_data )) \
     || fail "player.hex holds $(stat -c %s "$scratch/flash.bin") bytes, not the $text + $flash_data of player.elf"
 while read -r name values; do
-    read -r address size type < <(avr-nm -S "$elf" | awk -v name="$name" '$4 == name {print $1, $2, $3}')
-    [[ $type == T ]] && (( 16#$address + 16#$size <= 0x8000 )) \
-        || fail "$name is not in the 32 KiB of flash: $type at 0x$address"
+    read -r address size section < <(symbol avr- "$elf" "$name")
+    [[ $section == .text ]] && (( 16#$address + 16#$size <= 0x8000 )) \
+        || fail "$name is not in the 32 KiB of flash: $section at 0x$address"
     (( 16#$size == ${#values} / 2 )) || fail "$name has $((16#$size)) bytes for $((${#values} / 2)) values"
     wave_util holds "$scratch/flash.bin" "$address" "$values" \
         || fail "player.hex does not hold the sound's values at $name"
