@@ -56,8 +56,10 @@ void install_handlers()
     signal(SIGXFSZ, SIG_IGN);
     for (int s : interrupt_signals) {
         struct sigaction action = {};
-        // A signal that the caller ignores (nohup) stays ignored.
-        if (sigaction(s, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) continue;
+        // A signal that the caller ignores (nohup) stays ignored, and one that a program
+        // running the conversion in-process handles (libFuzzer's timer) stays its own.
+        if (sigaction(s, nullptr, &action) != 0) continue;
+        if (action.sa_handler != SIG_DFL && action.sa_handler != remove_and_reraise) continue;
         action.sa_handler = remove_and_reraise;
         sigemptyset(&action.sa_mask);
         action.sa_flags = 0;
