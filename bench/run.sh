@@ -3,16 +3,22 @@
 # /bin/true (the cost of starting a process at all) and `xxd -i`; then on large
 # files beside `xxd -i` on the same sample bytes and beside `cat` of its own output
 # into a new file, on an 8-bit and a 16-bit mono file, and compares romtone's peak
-# memory on that file with its peak on a 64 KiB one.
+# memory on that file with its peak on a 64 KiB one. Last, a library of many sounds
+# built with Ninja through romtone_add_sound_library beside the same built by hand
+# with one `xxd -i` custom command a sound.
 #
-#   bench/run.sh [--size-kib N] [--runs N] [--small-runs N] [--romtone PATH]
+#   bench/run.sh [--size-kib N] [--runs N] [--small-runs N] [--sounds N] [--sound-runs N] [--romtone PATH]
 #
 # --size-kib (or BENCH_SIZE_KIB): sample data per large file, default 65536 (64 MiB).
 # --runs (or BENCH_RUNS): timed runs of each command on a large file, default 5.
 # --small-runs (or BENCH_SMALL_RUNS): runs of each command on the example sound, default 1000.
+# --sounds (or BENCH_SOUNDS): sounds in the library, default 500, of 8000 frames each.
+# --sound-runs (or BENCH_SOUND_RUNS): builds of the library by each route, default 3.
 # --romtone (or ROMTONE): the binary to time; by default a Release build is made in
-#   build-bench. BENCH_DIR: where the scratch folder goes, default TMPDIR or /tmp.
-# Needs python3, xxd, a C compiler (cc) and GNU time (/usr/bin/time). Prints whether each goal is met;
+#   build-bench. The library is built with the package installed from the build
+#   tree the binary is in. BENCH_DIR: where the scratch folder goes, default TMPDIR or /tmp.
+# Needs python3, xxd, a C compiler (cc), GNU time (/usr/bin/time), cmake and ninja.
+# Prints whether each goal is met;
 # the exit status says only whether the benchmark itself ran.
 set -euo pipefail
 export LC_ALL=C
@@ -20,28 +26,35 @@ export LC_ALL=C
 size_kib=${BENCH_SIZE_KIB:-65536}
 runs=${BENCH_RUNS:-5}
 small_runs=${BENCH_SMALL_RUNS:-1000}
+sounds=${BENCH_SOUNDS:-500}
+sound_runs=${BENCH_SOUND_RUNS:-3}
 romtone=${ROMTONE:-}
 while (($#)); do
     case $1 in
         --size-kib) size_kib=$2; shift 2 ;;
         --runs) runs=$2; shift 2 ;;
         --small-runs) small_runs=$2; shift 2 ;;
+        --sounds) sounds=$2; shift 2 ;;
+        --sound-runs) sound_runs=$2; shift 2 ;;
         --romtone) romtone=$2; shift 2 ;;
-        *) echo "usage: $0 [--size-kib N] [--runs N] [--small-runs N] [--romtone PATH]" >&2; exit 2 ;;
+        *) echo "usage: $0 [--size-kib N] [--runs N] [--small-runs N] [--sounds N] [--sound-runs N] [--romtone PATH]" >&2
+           exit 2 ;;
     esac
 done
 small_kib=64
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-for tool in python3 xxd cc /usr/bin/time; do
+for tool in python3 xxd cc /usr/bin/time cmake ninja; do
     command -v "$tool" >/dev/null || { echo "bench: $tool is needed" >&2; exit 2; }
 done
 if [[ -z $romtone ]]; then
     cmake -S "$root" -B "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-    cmake --build "$root/build-bench" -j --target romtone >/dev/null
+    # All of it: the sound library row installs the package from this build.
+    cmake --build "$root/build-bench" -j >/dev/null
     romtone=$root/build-bench/romtone
 fi
 romtone=$(cd "$(dirname "$romtone")" && pwd)/$(basename "$romtone")
+romtone_build=$(dirname "$romtone")
 
 # Every file lives in one folder, so all the commands read and write through the
 # same file system and page cache.
@@ -147,6 +160,72 @@ for bits in 8 16; do
     rm -f "$work"/*
 done
 
+# Many sounds in one library, built with Ninja from the same sounds by two routes:
+# romtone_add_sound_library from the package installed from the build tree, and by
+# hand, one `xxd -i` custom command and one C file a sound. Each run configures a
+# new build folder, builds it, rewrites one sound and builds again, each step by
+# the two routes in turn, which one first alternating, so that whatever else the
+# machine does falls on both.
+
+# Writes each FILE with 8000 frames of 8-bit noise at 8000 Hz, from the seed SEED.
+write_sounds() {
+    python3 - "$@" <<'EOF'
+import random, sys, wave
+noise = random.Random(int(sys.argv[1]))
+for name in sys.argv[2:]:
+    with wave.open(name, "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(1)
+        out.setframerate(8000)
+        out.writeframes(noise.randbytes(8000))
+EOF
+}
+configure_route() {
+    cmake -S "$root/bench/many_sounds/$1" -B "$library/$1" -G Ninja -DCMAKE_C_COMPILER=cc \
+        -DCMAKE_PREFIX_PATH="$library/prefix" -DSOUND_DIR="$library/sounds" >/dev/null
+}
+build_route() { cmake --build "$library/$1" >/dev/null; }
+
+echo
+library=$work/library
+if [[ ! -f $romtone_build/CMakeCache.txt ]]; then
+    echo "many sounds: skipped, $romtone_build is not a build tree to install the package from"
+else
+    mkdir -p "$library/sounds"
+    files=()
+    for ((i = 1; i <= sounds; i++)); do files+=("$(printf 's%04d.wav' "$i")"); done
+    (cd "$library/sounds" && write_sounds 1 "${files[@]}")
+    echo "set(sounds ${files[*]})" >"$library/sounds/sounds.cmake"
+    cmake --install "$romtone_build" --prefix "$library/prefix" >/dev/null
+    declare -A taken=()
+    goals=()
+    for ((run = 0; run < sound_runs; run++)); do
+        routes=(romtone xxd)
+        ((run % 2 == 0)) || routes=(xxd romtone)
+        rm -rf "${library:?}/romtone" "${library:?}/xxd"
+        for route in "${routes[@]}"; do taken[configure_$route]+="$(seconds configure_route "$route") "; done
+        for route in "${routes[@]}"; do taken[build_$route]+="$(seconds build_route "$route") "; done
+        write_sounds $((run + 2)) "$library/sounds/${files[0]}"
+        for route in "${routes[@]}"; do taken[rebuild_$route]+="$(seconds build_route "$route") "; done
+    done
+    echo "$sounds sounds of 8000 frames in one library, with Ninja on $(nproc) cores (medians of $sound_runs runs):"
+    printf '  %-34s %9s %9s %7s\n' "step" "romtone" "xxd -i" "ratio"
+    for step in configure build rebuild; do
+        r=$(printf '%s\n' ${taken[${step}_romtone]} | median)
+        x=$(printf '%s\n' ${taken[${step}_xxd]} | median)
+        ratio=$(awk -v r="$r" -v x="$x" 'BEGIN { printf "%.2f", r / x }')
+        case $step in
+            configure) what="configure (a new build folder)" goal=1.5 ;;
+            build) what="full build" goal=1.0 ;;
+            rebuild) what="rebuild after one sound changes" goal=1.0 ;;
+        esac
+        printf '  %-34s %8.3fs %8.3fs %7s\n' "$what" "$r" "$x" "$ratio"
+        goals+=("$step at most $goal x by hand" "$(awk -v v="$ratio" -v g="$goal" 'BEGIN { print (v <= g) }')" "$ratio")
+    done
+    for ((i = 0; i < ${#goals[@]}; i += 3)); do verdict "${goals[@]:i:3}"; done
+fi
+
 echo
 if ((all_met)); then echo "all goals met"; else echo "some goals NOT met"; fi
 ((size_kib >= 65536)) || echo "(the goals are set for 64 MiB files; this run used $size_kib KiB)"
+((sounds >= 500)) || echo "(the goals for the sound library are set for 500 sounds; this run used $sounds)"
