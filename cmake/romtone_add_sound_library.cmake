@@ -55,7 +55,7 @@ endfunction()
 # file of its own.
 function(_romtone_sound_source file dir id name file_name attribute)
   string(REPLACE "*/" "* /" comment_name "${file_name}")
-  file(CONFIGURE OUTPUT "${file}" @ONLY CONTENT
+  set(content
 "/* The sound ${comment_name} as ${id}, for the library ${name}. */
 #include \"${name}.h\"
 
@@ -68,6 +68,14 @@ const unsigned int ${id}_rate =
 #include \"${id}.rate\"
 ;
 ")
+  # Written only when it changes, so that configuring again compiles nothing.
+  set(old "")
+  if(EXISTS "${file}")
+    file(READ "${file}" old)
+  endif()
+  if(NOT old STREQUAL content)
+    file(WRITE "${file}" "${content}")
+  endif()
   set_source_files_properties("${file}" PROPERTIES OBJECT_DEPENDS "${dir}/${id}.txt;${dir}/${id}.rate")
 endfunction()
 
@@ -134,9 +142,7 @@ function(romtone_add_sound_library name)
     set(attribute "__attribute__((section(\"${arg_SECTION}\")))\n")
   endif()
 
-  set(symbols "")
-  set(owners "")
-  set(sources "")
+  set(ids "")
   set(declarations "")
   set(index 0)
   foreach(sound IN LISTS arg_SOUNDS)
@@ -149,21 +155,21 @@ function(romtone_add_sound_library name)
     endif()
     math(EXPR index "${index} + 1")
     _romtone_check_id(${fn} "${name}" "${source}" "${id}")
+    # A variable for each name given so far holds the sound that gives it: looking
+    # one up takes the same time however many sounds there are.
     foreach(symbol IN ITEMS "${id}" "${id}_len" "${id}_rate")
-      list(FIND symbols "${symbol}" taken)
-      if(taken GREATER_EQUAL 0)
-        list(GET owners ${taken} other)
-        message(FATAL_ERROR "${fn}: ${name}: the sounds ${other} and ${source} would both give the name ${symbol}")
+      if(DEFINED _romtone_owner_${symbol})
+        message(FATAL_ERROR "${fn}: ${name}: the sounds ${_romtone_owner_${symbol}} and ${source} "
+                            "would both give the name ${symbol}")
       endif()
-      list(APPEND symbols "${symbol}")
-      list(APPEND owners "${source}")
+      set(_romtone_owner_${symbol} "${source}")
     endforeach()
 
     # The files of the sound take its name: it is safe in a file name, in #include
     # and in every build tool's rules, whatever the sound's file is called.
     _romtone_convert_sound(${fn} "${source}" "${dir}" "${id}" "Converting sound ${file_name} for ${name}" RATE)
     _romtone_sound_source("${dir}/${id}.c" "${dir}" "${id}" "${name}" "${file_name}" "${attribute}")
-    list(APPEND sources "${dir}/${id}.c" "${dir}/${id}.txt" "${dir}/${id}.rate")
+    list(APPEND ids "${id}")
     string(REPLACE "*/" "* /" comment_name "${file_name}")
     string(APPEND declarations "
 /* ${comment_name} */
@@ -174,7 +180,11 @@ extern const unsigned int ${id}_rate;
   endforeach()
   _romtone_library_header("${include_dir}/${name}.h" "${name}" "${arg_SECTION}" "${declarations}")
 
-  add_library(${name} STATIC ${sources} "${include_dir}/${name}.h")
+  # The paths are made once from the short names: appending to a long list copies it.
+  list(TRANSFORM ids PREPEND "${dir}/" OUTPUT_VARIABLE stems)
+  list(TRANSFORM stems APPEND ".c" OUTPUT_VARIABLE sources)
+  list(TRANSFORM stems APPEND ".txt" OUTPUT_VARIABLE texts)
+  add_library(${name} STATIC ${sources} ${texts} "${include_dir}/${name}.h")
   target_include_directories(${name} PUBLIC "$<BUILD_INTERFACE:${include_dir}>")
   # The values are bytes: a compiler whose char is signed would warn about each
   # one above 0x7f. The arrays are read as bytes whatever char is elsewhere.
