@@ -52,12 +52,16 @@ function(_romtone_check_id fn name source id)
 endfunction()
 
 # The C source of one sound: its values, their number and its rate, in the object
-# file of its own.
+# file of its own. It declares its own names rather than include <name>.h, which
+# declares every sound's: compiling that header once a sound would make a
+# library's build grow as the square of its sounds.
 function(_romtone_sound_source file dir id name file_name attribute)
   string(REPLACE "*/" "* /" comment_name "${file_name}")
   set(content
 "/* The sound ${comment_name} as ${id}, for the library ${name}. */
-#include \"${name}.h\"
+extern const char ${id}[];
+extern const unsigned int ${id}_len;
+extern const unsigned int ${id}_rate;
 
 #define samplewave ${id}
 ${attribute}#include \"${id}.txt\"
