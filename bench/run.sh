@@ -203,16 +203,16 @@ else
         routes=(romtone xxd)
         ((run % 2 == 0)) || routes=(xxd romtone)
         rm -rf "${library:?}/romtone" "${library:?}/xxd"
-        for route in "${routes[@]}"; do taken[configure_$route]+="$(seconds configure_route "$route") "; done
-        for route in "${routes[@]}"; do taken[build_$route]+="$(seconds build_route "$route") "; done
+        for route in "${routes[@]}"; do taken[configure_$route]+="$(seconds configure_route "$route")"$'\n'; done
+        for route in "${routes[@]}"; do taken[build_$route]+="$(seconds build_route "$route")"$'\n'; done
         write_sounds $((run + 2)) "$library/sounds/${files[0]}"
-        for route in "${routes[@]}"; do taken[rebuild_$route]+="$(seconds build_route "$route") "; done
+        for route in "${routes[@]}"; do taken[rebuild_$route]+="$(seconds build_route "$route")"$'\n'; done
     done
     echo "$sounds sounds of 8000 frames in one library, with Ninja on $(nproc) cores (medians of $sound_runs runs):"
     printf '  %-34s %9s %9s %7s\n' "step" "romtone" "xxd -i" "ratio"
     for step in configure build rebuild; do
-        r=$(printf '%s\n' ${taken[${step}_romtone]} | median)
-        x=$(printf '%s\n' ${taken[${step}_xxd]} | median)
+        r=$(printf '%s' "${taken[${step}_romtone]}" | median)
+        x=$(printf '%s' "${taken[${step}_xxd]}" | median)
         ratio=$(awk -v r="$r" -v x="$x" 'BEGIN { printf "%.2f", r / x }')
         case $step in
             configure) what="configure (a new build folder)" goal=1.5 ;;
