@@ -18,8 +18,8 @@
 #   build-bench. The library is built with the package installed from the build
 #   tree the binary is in. BENCH_DIR: where the scratch folder goes, default TMPDIR or /tmp.
 # Needs python3, xxd, a C compiler (cc), GNU time (/usr/bin/time), cmake and ninja.
-# Prints whether each goal is met;
-# the exit status says only whether the benchmark itself ran.
+# Prints whether each goal is met; the exit status says only whether the benchmark
+# itself ran.
 set -euo pipefail
 export LC_ALL=C
 
