@@ -138,6 +138,8 @@ function(romtone_add_sound_library name)
                         "name C in project() or call enable_language(C)")
   endif()
 
+  _romtone_tools(${fn})
+
   set(dir "${CMAKE_CURRENT_BINARY_DIR}/romtone_sound_library/${name}")
   set(include_dir "${dir}/include")
   file(MAKE_DIRECTORY "${include_dir}")
@@ -171,7 +173,8 @@ function(romtone_add_sound_library name)
 
     # The files of the sound take its name: it is safe in a file name, in #include
     # and in every build tool's rules, whatever the sound's file is called.
-    _romtone_convert_sound(${fn} "${source}" "${dir}" "${id}" "Converting sound ${file_name} for ${name}" RATE)
+    _romtone_convert_sound("${romtone_tools}" "${source}" "${dir}" "${id}" "Converting sound ${file_name} for ${name}"
+                           TRUE)
     _romtone_sound_source("${dir}/${id}.c" "${dir}" "${id}" "${name}" "${file_name}" "${attribute}")
     list(APPEND ids "${id}")
     string(REPLACE "*/" "* /" comment_name "${file_name}")

@@ -56,21 +56,28 @@ function(_romtone_default_id source out_var)
   set(${out_var} "${id}" PARENT_SCOPE)
 endfunction()
 
+# Sets romtone_tools in the caller to the romtone and romtone-info targets, for fn.
+macro(_romtone_tools fn)
+  _romtone_tool(${fn} romtone _romtone_command)
+  _romtone_tool(${fn} romtone-info _romtone_info)
+  set(romtone_tools ${_romtone_command} ${_romtone_info})
+endmacro()
+
 # Adds the build step that converts source in dir under the name id (romtone writes
 # beside its input, so the source tree stays clean), giving dir/id.txt, and with
-# RATE dir/id.rate, the sound's sample rate. The sound stands in dir as a link where
-# the build machine makes links freely, and as a copy made by the step elsewhere.
-# A refused sound fails the step with romtone's message and romtone-info's lines.
-# The step runs again when the sound or romtone changes.
-function(_romtone_convert_sound fn source dir id comment)
-  cmake_parse_arguments(PARSE_ARGV 5 arg "RATE" "" "")
-  _romtone_tool(${fn} romtone romtone)
-  _romtone_tool(${fn} romtone-info info_target)
+# rate TRUE dir/id.rate, the sound's sample rate. The sound stands in dir as a link
+# where the build machine makes links freely, and as a copy made by the step
+# elsewhere. A refused sound fails the step with romtone's message and
+# romtone-info's lines. The step runs again when the sound or a tool changes.
+#   tools: romtone_tools, as _romtone_tools sets it
+function(_romtone_convert_sound tools source dir id comment rate)
+  list(GET tools 0 romtone)
+  list(GET tools 1 info_target)
   # Only a COMMAND's first word is taken for a target's file by itself.
   set(info "$<TARGET_FILE:${info_target}>")
   set(outputs "${dir}/${id}.txt")
   set(convert ${romtone} "${id}")
-  if(arg_RATE)
+  if(rate)
     list(PREPEND outputs "${dir}/${id}.rate")
     list(APPEND convert && ${info} --rate "${id}" > "${id}.rate")
   endif()
@@ -78,14 +85,21 @@ function(_romtone_convert_sound fn source dir id comment)
   if(CMAKE_HOST_WIN32)
     set(stand_in BYPRODUCTS "${dir}/${id}" COMMAND "${CMAKE_COMMAND}" -E copy "${source}" "${id}")
   else()
-    file(CREATE_LINK "${source}" "${dir}/${id}" SYMBOLIC)
+    # A link that a configure before made is kept as it is.
+    set(linked "")
+    if(IS_SYMLINK "${dir}/${id}")
+      file(READ_SYMLINK "${dir}/${id}" linked)
+    endif()
+    if(NOT linked STREQUAL source)
+      file(CREATE_LINK "${source}" "${dir}/${id}" SYMBOLIC)
+    endif()
   endif()
   add_custom_command(
     OUTPUT ${outputs}
     ${stand_in}
     COMMAND ${convert} || ${info} "${source}"
     WORKING_DIRECTORY "${dir}"
-    DEPENDS "${source}" ${romtone} ${info_target}
+    DEPENDS "${source}" ${tools}
     COMMENT "${comment}"
     VERBATIM)
 endfunction()
@@ -104,6 +118,8 @@ function(romtone_add_sounds)
   if(NOT arg_SOUNDS)
     message(FATAL_ERROR "${fn}: no SOUNDS given for ${arg_TARGET}")
   endif()
+
+  _romtone_tools(${fn})
 
   get_target_property(binary_dir "${arg_TARGET}" BINARY_DIR)
   set(sound_dir "${binary_dir}/romtone_sounds/${arg_TARGET}")
@@ -124,7 +140,8 @@ function(romtone_add_sounds)
     list(APPEND names "${file_name}" "${id}")
     # The build's rules name only id.txt, which any build tool takes whatever the
     # file is called; the code's "<file name>.txt" includes it.
-    _romtone_convert_sound(${fn} "${source}" "${sound_dir}" "${id}" "Converting sound ${file_name} for ${arg_TARGET}")
+    _romtone_convert_sound("${romtone_tools}" "${source}" "${sound_dir}" "${id}"
+                           "Converting sound ${file_name} for ${arg_TARGET}" FALSE)
     file(CONFIGURE OUTPUT "${sound_dir}/${file_name}.txt" CONTENT "#include \"${id}.txt\"\n")
     list(APPEND texts "${sound_dir}/${id}.txt")
   endforeach()
