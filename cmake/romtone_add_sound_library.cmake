@@ -41,22 +41,33 @@ set(_romtone_keywords
     while xor xor_eq _Alignas _Alignof _Atomic _BitInt _Bool _Complex _Decimal128 _Decimal32
     _Decimal64 _Generic _Imaginary _Noreturn _Static_assert _Thread_local)
 
-# Fails, naming the sound source, when id cannot name its array in C and C++.
-function(_romtone_check_id fn name source id)
-  if(NOT id MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
-    message(FATAL_ERROR "${fn}: ${name}: the name \"${id}\" of the sound ${source} is not a C identifier")
+# Each keyword is looked up as a variable of its own, in the same time however
+# long the list.
+foreach(keyword IN LISTS _romtone_keywords)
+  set(_romtone_keyword_${keyword} TRUE)
+endforeach()
+
+# Sets out_var to the name of the sound source: given, else the one xxd -i gives
+# its file; fails, naming the sound, when that name cannot name its array in C and C++.
+function(_romtone_sound_id fn name source file_name given out_var)
+  if(given STREQUAL "")
+    _romtone_default_id("${file_name}" given)
   endif()
-  if(id IN_LIST _romtone_keywords)
-    message(FATAL_ERROR "${fn}: ${name}: the name \"${id}\" of the sound ${source} is a keyword of C or C++")
+  if(NOT given MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
+    message(FATAL_ERROR "${fn}: ${name}: the name \"${given}\" of the sound ${source} is not a C identifier")
   endif()
+  if(DEFINED _romtone_keyword_${given})
+    message(FATAL_ERROR "${fn}: ${name}: the name \"${given}\" of the sound ${source} is a keyword of C or C++")
+  endif()
+  set(${out_var} "${given}" PARENT_SCOPE)
 endfunction()
 
 # The C source of one sound: its values, their number and its rate, in the object
 # file of its own. It declares its own names rather than include <name>.h, which
 # declares every sound's: compiling that header once a sound would make a
 # library's build grow as the square of its sounds.
-function(_romtone_sound_source file dir id name file_name attribute)
-  string(REPLACE "*/" "* /" comment_name "${file_name}")
+#   comment_name: the sound's file name, safe inside a comment
+function(_romtone_sound_source file dir id name comment_name attribute)
   set(content
 "/* The sound ${comment_name} as ${id}, for the library ${name}. */
 extern const char ${id}[];
@@ -149,18 +160,12 @@ function(romtone_add_sound_library name)
   endif()
 
   set(ids "")
-  set(declarations "")
-  set(index 0)
-  foreach(sound IN LISTS arg_SOUNDS)
+  set(entries "")
+  # Without NAMES, given is empty and the name comes from the file.
+  foreach(sound given IN ZIP_LISTS arg_SOUNDS arg_NAMES)
     _romtone_sound_path(${fn} "${name}" "${sound}" source)
     cmake_path(GET source FILENAME file_name)
-    if(DEFINED arg_NAMES)
-      list(GET arg_NAMES ${index} id)
-    else()
-      _romtone_default_id("${source}" id)
-    endif()
-    math(EXPR index "${index} + 1")
-    _romtone_check_id(${fn} "${name}" "${source}" "${id}")
+    _romtone_sound_id(${fn} "${name}" "${source}" "${file_name}" "${given}" id)
     # A variable for each name given so far holds the sound that gives it: looking
     # one up takes the same time however many sounds there are.
     foreach(symbol IN ITEMS "${id}" "${id}_len" "${id}_rate")
@@ -173,25 +178,31 @@ function(romtone_add_sound_library name)
 
     # The files of the sound take its name: it is safe in a file name, in #include
     # and in every build tool's rules, whatever the sound's file is called.
-    _romtone_convert_sound("${romtone_tools}" "${source}" "${dir}" "${id}" "Converting sound ${file_name} for ${name}"
-                           TRUE)
-    _romtone_sound_source("${dir}/${id}.c" "${dir}" "${id}" "${name}" "${file_name}" "${attribute}")
-    list(APPEND ids "${id}")
+    _romtone_convert_sound(${romtone_command} ${romtone_info} "${source}" "${dir}" "${id}"
+                           "Converting sound ${file_name} for ${name}" TRUE)
     string(REPLACE "*/" "* /" comment_name "${file_name}")
-    string(APPEND declarations "
-/* ${comment_name} */
-extern const char ${id}[];
-extern const unsigned int ${id}_len;
-extern const unsigned int ${id}_rate;
-")
+    _romtone_sound_source("${dir}/${id}.c" "${dir}" "${id}" "${name}" "${comment_name}" "${attribute}")
+    list(APPEND ids "${id}")
+    list(APPEND entries "${id}/${comment_name}")
   endforeach()
+  # The declarations made at once: appending to a long text copies it. A ";" would
+  # split the list, so a control character stands for it until the end.
+  string(ASCII 1 semicolon)
+  list(TRANSFORM entries REPLACE "^([^/]*)/(.*)$" "
+/* \\2 */
+extern const char \\1[]${semicolon}
+extern const unsigned int \\1_len${semicolon}
+extern const unsigned int \\1_rate${semicolon}
+" OUTPUT_VARIABLE declarations)
+  string(JOIN "" declarations ${declarations})
+  string(REPLACE "${semicolon}" ";" declarations "${declarations}")
   _romtone_library_header("${include_dir}/${name}.h" "${name}" "${arg_SECTION}" "${declarations}")
 
   # The paths are made once from the short names: appending to a long list copies it.
   list(TRANSFORM ids PREPEND "${dir}/" OUTPUT_VARIABLE stems)
   list(TRANSFORM stems APPEND ".c" OUTPUT_VARIABLE sources)
-  list(TRANSFORM stems APPEND ".txt" OUTPUT_VARIABLE texts)
-  add_library(${name} STATIC ${sources} ${texts} "${include_dir}/${name}.h")
+  # Each C file's OBJECT_DEPENDS brings in the build step that makes its text.
+  add_library(${name} STATIC ${sources} "${include_dir}/${name}.h")
   target_include_directories(${name} PUBLIC "$<BUILD_INTERFACE:${include_dir}>")
   # The values are bytes: a compiler whose char is signed would warn about each
   # one above 0x7f. The arrays are read as bytes whatever char is elsewhere.

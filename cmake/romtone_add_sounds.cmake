@@ -13,6 +13,7 @@
 # It uses the romtone::romtone and romtone::romtone-info of the installed package,
 # or, inside the romtone project itself, the commands being built.
 include_guard(GLOBAL)
+set(_romtone_module_dir "${CMAKE_CURRENT_LIST_DIR}")
 
 # ---- Helpers of romtone_add_sounds and romtone_add_sound_library ----
 
@@ -37,18 +38,19 @@ function(_romtone_sound_path fn owner sound out_var)
                         "as a list separator; rename the file")
   endif()
   cmake_path(ABSOLUTE_PATH sound BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE OUTPUT_VARIABLE source)
-  get_source_file_property(generated "${source}" GENERATED)
-  if(NOT generated AND (NOT EXISTS "${source}" OR IS_DIRECTORY "${source}"))
-    message(FATAL_ERROR "${fn}: ${owner}: no sound file ${source}")
+  if(NOT EXISTS "${source}" OR IS_DIRECTORY "${source}")
+    get_source_file_property(generated "${source}" GENERATED)
+    if(NOT generated)
+      message(FATAL_ERROR "${fn}: ${owner}: no sound file ${source}")
+    endif()
   endif()
   set(${out_var} "${source}" PARENT_SCOPE)
 endfunction()
 
-# Sets out_var to the name xxd -i gives the file source: every byte other than a
-# letter, a digit or "_" becomes "_" (so a letter outside ASCII gives one "_" for
+# Sets out_var to the name xxd -i gives a file of this name: every byte other than
+# a letter, a digit or "_" becomes "_" (so a letter outside ASCII gives one "_" for
 # each of its bytes), and a name that starts with a digit gets "__" in front.
-function(_romtone_default_id source out_var)
-  cmake_path(GET source FILENAME file_name)
+function(_romtone_default_id file_name out_var)
   string(REGEX REPLACE "[^A-Za-z0-9_]" "_" id "${file_name}")
   if(id MATCHES "^[0-9]")
     set(id "__${id}")
@@ -56,11 +58,11 @@ function(_romtone_default_id source out_var)
   set(${out_var} "${id}" PARENT_SCOPE)
 endfunction()
 
-# Sets romtone_tools in the caller to the romtone and romtone-info targets, for fn.
+# Sets romtone_command and romtone_info in the caller to the romtone and
+# romtone-info targets, for fn.
 macro(_romtone_tools fn)
-  _romtone_tool(${fn} romtone _romtone_command)
-  _romtone_tool(${fn} romtone-info _romtone_info)
-  set(romtone_tools ${_romtone_command} ${_romtone_info})
+  _romtone_tool(${fn} romtone romtone_command)
+  _romtone_tool(${fn} romtone-info romtone_info)
 endmacro()
 
 # Adds the build step that converts source in dir under the name id (romtone writes
@@ -69,17 +71,13 @@ endmacro()
 # where the build machine makes links freely, and as a copy made by the step
 # elsewhere. A refused sound fails the step with romtone's message and
 # romtone-info's lines. The step runs again when the sound or a tool changes.
-#   tools: romtone_tools, as _romtone_tools sets it
-function(_romtone_convert_sound tools source dir id comment rate)
-  list(GET tools 0 romtone)
-  list(GET tools 1 info_target)
-  # Only a COMMAND's first word is taken for a target's file by itself.
-  set(info "$<TARGET_FILE:${info_target}>")
+#   romtone, info_target: the tools, as _romtone_tools finds them
+function(_romtone_convert_sound romtone info_target source dir id comment rate)
   set(outputs "${dir}/${id}.txt")
-  set(convert ${romtone} "${id}")
+  set(read_rate "")
   if(rate)
     list(PREPEND outputs "${dir}/${id}.rate")
-    list(APPEND convert && ${info} --rate "${id}" > "${id}.rate")
+    set(read_rate COMMAND ${info_target} --rate "${id}" > "${id}.rate")
   endif()
   set(stand_in "")
   if(CMAKE_HOST_WIN32)
@@ -94,12 +92,16 @@ function(_romtone_convert_sound tools source dir id comment rate)
       file(CREATE_LINK "${source}" "${dir}/${id}" SYMBOLIC)
     endif()
   endif()
+  # romtone_explain.cmake fails the step whatever romtone-info says. Only a
+  # COMMAND's first word is taken for a target's file by itself.
   add_custom_command(
     OUTPUT ${outputs}
     ${stand_in}
-    COMMAND ${convert} || ${info} "${source}"
+    COMMAND ${romtone} "${id}" || "${CMAKE_COMMAND}" "-DINFO=$<TARGET_FILE:${info_target}>" "-DSOUND=${source}"
+            -P "${_romtone_module_dir}/romtone_explain.cmake"
+    ${read_rate}
     WORKING_DIRECTORY "${dir}"
-    DEPENDS "${source}" ${tools}
+    DEPENDS "${source}" ${romtone} ${info_target}
     COMMENT "${comment}"
     VERBATIM)
 endfunction()
@@ -133,14 +135,14 @@ function(romtone_add_sounds)
   foreach(sound IN LISTS arg_SOUNDS)
     _romtone_sound_path(${fn} "${arg_TARGET}" "${sound}" source)
     cmake_path(GET source FILENAME file_name)
-    _romtone_default_id("${source}" id)
+    _romtone_default_id("${file_name}" id)
     if(file_name IN_LIST names OR id IN_LIST names)
       message(FATAL_ERROR "${fn}: ${arg_TARGET} has two sounds named ${file_name} or ${id}")
     endif()
     list(APPEND names "${file_name}" "${id}")
     # The build's rules name only id.txt, which any build tool takes whatever the
     # file is called; the code's "<file name>.txt" includes it.
-    _romtone_convert_sound("${romtone_tools}" "${source}" "${sound_dir}" "${id}"
+    _romtone_convert_sound(${romtone_command} ${romtone_info} "${source}" "${sound_dir}" "${id}"
                            "Converting sound ${file_name} for ${arg_TARGET}" FALSE)
     file(CONFIGURE OUTPUT "${sound_dir}/${file_name}.txt" CONTENT "#include \"${id}.txt\"\n")
     list(APPEND texts "${sound_dir}/${id}.txt")
