@@ -41,25 +41,41 @@ set(_romtone_keywords
     while xor xor_eq _Alignas _Alignof _Atomic _BitInt _Bool _Complex _Decimal128 _Decimal32
     _Decimal64 _Generic _Imaginary _Noreturn _Static_assert _Thread_local)
 
-# Each keyword is looked up as a variable of its own, in the same time however
-# long the list.
-foreach(keyword IN LISTS _romtone_keywords)
-  set(_romtone_keyword_${keyword} TRUE)
-endforeach()
+list(JOIN _romtone_keywords "|" _romtone_keyword_regex)
+set(_romtone_keyword_regex "^(${_romtone_keyword_regex})$")
 
-# Sets out_var to the name of the sound source: given, else the one xxd -i gives
-# its file; fails, naming the sound, when that name cannot name its array in C and C++.
-function(_romtone_sound_id fn name source file_name given out_var)
-  if(given STREQUAL "")
-    _romtone_default_id("${file_name}" given)
+# Fails, naming the sound, when a name cannot name its array in C and C++ or gives
+# a name (<id>, <id>_len, <id>_rate) that another sound's gives too. The whole list
+# is checked at once; the sound to blame is looked for only when one is wrong.
+function(_romtone_check_ids fn name sources ids)
+  set(bad ${ids})
+  list(FILTER bad EXCLUDE REGEX "^[A-Za-z_][A-Za-z0-9_]*$")
+  set(keywords ${ids})
+  list(FILTER keywords INCLUDE REGEX "${_romtone_keyword_regex}")
+  list(TRANSFORM ids APPEND "_len" OUTPUT_VARIABLE lengths)
+  list(TRANSFORM ids APPEND "_rate" OUTPUT_VARIABLE rates)
+  set(symbols ${ids} ${lengths} ${rates})
+  list(LENGTH symbols count)
+  list(REMOVE_DUPLICATES symbols)
+  list(LENGTH symbols distinct)
+  if(NOT bad AND NOT keywords AND count EQUAL distinct)
+    return()
   endif()
-  if(NOT given MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
-    message(FATAL_ERROR "${fn}: ${name}: the name \"${given}\" of the sound ${source} is not a C identifier")
-  endif()
-  if(DEFINED _romtone_keyword_${given})
-    message(FATAL_ERROR "${fn}: ${name}: the name \"${given}\" of the sound ${source} is a keyword of C or C++")
-  endif()
-  set(${out_var} "${given}" PARENT_SCOPE)
+  foreach(source id IN ZIP_LISTS sources ids)
+    if(NOT id MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
+      message(FATAL_ERROR "${fn}: ${name}: the name \"${id}\" of the sound ${source} is not a C identifier")
+    endif()
+    if(id MATCHES "${_romtone_keyword_regex}")
+      message(FATAL_ERROR "${fn}: ${name}: the name \"${id}\" of the sound ${source} is a keyword of C or C++")
+    endif()
+    foreach(symbol IN ITEMS "${id}" "${id}_len" "${id}_rate")
+      if(DEFINED owner_${symbol})
+        message(FATAL_ERROR "${fn}: ${name}: the sounds ${owner_${symbol}} and ${source} "
+                            "would both give the name ${symbol}")
+      endif()
+      set(owner_${symbol} "${source}")
+    endforeach()
+  endforeach()
 endfunction()
 
 # The C source of one sound: its values, their number and its rate, in the object
@@ -159,30 +175,29 @@ function(romtone_add_sound_library name)
     set(attribute "__attribute__((section(\"${arg_SECTION}\")))\n")
   endif()
 
-  set(ids "")
-  set(entries "")
-  # Without NAMES, given is empty and the name comes from the file.
-  foreach(sound given IN ZIP_LISTS arg_SOUNDS arg_NAMES)
-    _romtone_sound_path(${fn} "${name}" "${sound}" source)
-    cmake_path(GET source FILENAME file_name)
-    _romtone_sound_id(${fn} "${name}" "${source}" "${file_name}" "${given}" id)
-    # A variable for each name given so far holds the sound that gives it: looking
-    # one up takes the same time however many sounds there are.
-    foreach(symbol IN ITEMS "${id}" "${id}_len" "${id}_rate")
-      if(DEFINED _romtone_owner_${symbol})
-        message(FATAL_ERROR "${fn}: ${name}: the sounds ${_romtone_owner_${symbol}} and ${source} "
-                            "would both give the name ${symbol}")
-      endif()
-      set(_romtone_owner_${symbol} "${source}")
-    endforeach()
+  set(paths "")
+  set(file_names "")
+  foreach(sound IN LISTS arg_SOUNDS)
+    _romtone_sound_path(${fn} "${name}" "${sound}" path)
+    cmake_path(GET path FILENAME file_name)
+    list(APPEND paths "${path}")
+    list(APPEND file_names "${file_name}")
+  endforeach()
+  if(DEFINED arg_NAMES)
+    set(ids "${arg_NAMES}")
+  else()
+    _romtone_default_ids("${file_names}" ids)
+  endif()
+  _romtone_check_ids(${fn} "${name}" "${paths}" "${ids}")
 
+  set(entries "")
+  foreach(source id file_name IN ZIP_LISTS paths ids file_names)
     # The files of the sound take its name: it is safe in a file name, in #include
     # and in every build tool's rules, whatever the sound's file is called.
     _romtone_convert_sound(${romtone_command} ${romtone_info} "${source}" "${dir}" "${id}"
                            "Converting sound ${file_name} for ${name}" TRUE)
     string(REPLACE "*/" "* /" comment_name "${file_name}")
     _romtone_sound_source("${dir}/${id}.c" "${dir}" "${id}" "${name}" "${comment_name}" "${attribute}")
-    list(APPEND ids "${id}")
     list(APPEND entries "${id}/${comment_name}")
   endforeach()
   # The declarations made at once: appending to a long text copies it. A ";" would

@@ -47,15 +47,14 @@ function(_romtone_sound_path fn owner sound out_var)
   set(${out_var} "${source}" PARENT_SCOPE)
 endfunction()
 
-# Sets out_var to the name xxd -i gives a file of this name: every byte other than
-# a letter, a digit or "_" becomes "_" (so a letter outside ASCII gives one "_" for
-# each of its bytes), and a name that starts with a digit gets "__" in front.
-function(_romtone_default_id file_name out_var)
-  string(REGEX REPLACE "[^A-Za-z0-9_]" "_" id "${file_name}")
-  if(id MATCHES "^[0-9]")
-    set(id "__${id}")
-  endif()
-  set(${out_var} "${id}" PARENT_SCOPE)
+# Sets out_var to the names xxd -i gives files of these names, all at once: every
+# byte other than a letter, a digit or "_" becomes "_" (so a letter outside ASCII
+# gives one "_" for each of its bytes), and a name that starts with a digit gets
+# "__" in front.
+function(_romtone_default_ids file_names out_var)
+  list(TRANSFORM file_names REPLACE "[^A-Za-z0-9_]" "_" OUTPUT_VARIABLE ids)
+  list(TRANSFORM ids REPLACE "^([0-9])" "__\\1")
+  set(${out_var} "${ids}" PARENT_SCOPE)
 endfunction()
 
 # Sets romtone_command and romtone_info in the caller to the romtone and
@@ -135,7 +134,7 @@ function(romtone_add_sounds)
   foreach(sound IN LISTS arg_SOUNDS)
     _romtone_sound_path(${fn} "${arg_TARGET}" "${sound}" source)
     cmake_path(GET source FILENAME file_name)
-    _romtone_default_id("${file_name}" id)
+    _romtone_default_ids("${file_name}" id)
     if(file_name IN_LIST names OR id IN_LIST names)
       message(FATAL_ERROR "${fn}: ${arg_TARGET} has two sounds named ${file_name} or ${id}")
     endif()
