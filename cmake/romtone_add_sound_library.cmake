@@ -107,7 +107,8 @@ const unsigned int ${id}_rate =
   if(NOT old STREQUAL content)
     file(WRITE "${file}" "${content}")
   endif()
-  set_source_files_properties("${file}" PROPERTIES OBJECT_DEPENDS "${dir}/${id}.txt;${dir}/${id}.rate")
+  # The step that makes the text makes the rate too.
+  set_source_files_properties("${file}" PROPERTIES OBJECT_DEPENDS "${dir}/${id}.txt")
 endfunction()
 
 # The header <name>.h that declares the sounds.
@@ -175,14 +176,7 @@ function(romtone_add_sound_library name)
     set(attribute "__attribute__((section(\"${arg_SECTION}\")))\n")
   endif()
 
-  set(paths "")
-  set(file_names "")
-  foreach(sound IN LISTS arg_SOUNDS)
-    _romtone_sound_path(${fn} "${name}" "${sound}" path)
-    cmake_path(GET path FILENAME file_name)
-    list(APPEND paths "${path}")
-    list(APPEND file_names "${file_name}")
-  endforeach()
+  _romtone_sound_paths(${fn} "${name}" "${arg_SOUNDS}" paths file_names)
   if(DEFINED arg_NAMES)
     set(ids "${arg_NAMES}")
   else()

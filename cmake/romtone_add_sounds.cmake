@@ -29,22 +29,30 @@ function(_romtone_tool fn tool out_var)
   endif()
 endfunction()
 
-# Sets out_var to the absolute path of sound, failing, naming the sound, when it
-# holds a ";" (CMake would take it for two) or does not exist; a file made by a
-# custom command of the build exists once it is made.
-function(_romtone_sound_path fn owner sound out_var)
-  if(sound MATCHES ";")
-    message(FATAL_ERROR "${fn}: ${owner}: the sound path \"${sound}\" holds a \";\", which CMake takes "
-                        "as a list separator; rename the file")
-  endif()
-  cmake_path(ABSOLUTE_PATH sound BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE OUTPUT_VARIABLE source)
-  if(NOT EXISTS "${source}" OR IS_DIRECTORY "${source}")
-    get_source_file_property(generated "${source}" GENERATED)
-    if(NOT generated)
-      message(FATAL_ERROR "${fn}: ${owner}: no sound file ${source}")
+# Sets paths_var to the absolute paths of the sounds, and names_var to their file
+# names, failing, naming the sound, when one holds a ";" (CMake would take it for
+# two) or does not exist; a file made by a custom command of the build exists once
+# it is made.
+function(_romtone_sound_paths fn owner sounds paths_var names_var)
+  set(paths "")
+  foreach(sound IN LISTS sounds)
+    if(sound MATCHES ";")
+      message(FATAL_ERROR "${fn}: ${owner}: the sound path \"${sound}\" holds a \";\", which CMake takes "
+                          "as a list separator; rename the file")
     endif()
-  endif()
-  set(${out_var} "${source}" PARENT_SCOPE)
+    cmake_path(ABSOLUTE_PATH sound BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE OUTPUT_VARIABLE path)
+    if(NOT EXISTS "${path}" OR IS_DIRECTORY "${path}")
+      get_source_file_property(generated "${path}" GENERATED)
+      if(NOT generated)
+        message(FATAL_ERROR "${fn}: ${owner}: no sound file ${path}")
+      endif()
+    endif()
+    list(APPEND paths "${path}")
+  endforeach()
+  # The paths are absolute and normalized: each file name follows the last "/".
+  list(TRANSFORM paths REPLACE "^.*/" "" OUTPUT_VARIABLE names)
+  set(${paths_var} "${paths}" PARENT_SCOPE)
+  set(${names_var} "${names}" PARENT_SCOPE)
 endfunction()
 
 # Sets out_var to the names xxd -i gives files of these names, all at once: every
@@ -131,10 +139,9 @@ function(romtone_add_sounds)
     set(names "")
   endif()
   set(texts "")
-  foreach(sound IN LISTS arg_SOUNDS)
-    _romtone_sound_path(${fn} "${arg_TARGET}" "${sound}" source)
-    cmake_path(GET source FILENAME file_name)
-    _romtone_default_ids("${file_name}" id)
+  _romtone_sound_paths(${fn} "${arg_TARGET}" "${arg_SOUNDS}" paths file_names)
+  _romtone_default_ids("${file_names}" ids)
+  foreach(source file_name id IN ZIP_LISTS paths file_names ids)
     if(file_name IN_LIST names OR id IN_LIST names)
       message(FATAL_ERROR "${fn}: ${arg_TARGET} has two sounds named ${file_name} or ${id}")
     endif()
