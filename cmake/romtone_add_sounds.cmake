@@ -147,10 +147,13 @@ function(romtone_add_sounds)
     endif()
     list(APPEND names "${file_name}" "${id}")
     # The build's rules name only id.txt, which any build tool takes whatever the
-    # file is called; the code's "<file name>.txt" includes it.
+    # file is called; the code's "<file name>.txt" includes it, where that is
+    # another file.
     _romtone_convert_sound(${romtone_command} ${romtone_info} "${source}" "${sound_dir}" "${id}"
                            "Converting sound ${file_name} for ${arg_TARGET}" FALSE)
-    file(CONFIGURE OUTPUT "${sound_dir}/${file_name}.txt" CONTENT "#include \"${id}.txt\"\n")
+    if(NOT file_name STREQUAL id)
+      file(CONFIGURE OUTPUT "${sound_dir}/${file_name}.txt" CONTENT "#include \"${id}.txt\"\n")
+    endif()
     list(APPEND texts "${sound_dir}/${id}.txt")
   endforeach()
   set_target_properties("${arg_TARGET}" PROPERTIES ROMTONE_SOUND_NAMES "${names}")

@@ -87,7 +87,15 @@ mkdir "$named"
 wave_util write "$named/a#b.wav" 1 11
 wave_util write "$named/ビープ.wav" 1 22 11025
 wave_util write "$named/int" 1 33
-printf '#include "a#b.wav.txt"\nint main(void) { return samplewave[0] != 0x11; }\n' >"$named/main.c"
+cat >"$named/main.c" <<'SOURCE'
+#define samplewave hash_sound
+#include "a#b.wav.txt"
+#undef samplewave
+#define samplewave int_sound
+#include "int.txt"
+#undef samplewave
+int main(void) { return hash_sound[0] != 0x11 || int_sound[0] != 0x33; }
+SOURCE
 cat >"$named/CMakeLists.txt" <<'PROJECT'
 cmake_minimum_required(VERSION 3.25)
 project(named LANGUAGES C)
@@ -96,11 +104,15 @@ romtone_add_sound_library(given SOUNDS "a#b.wav" "ビープ.wav" int NAMES hash_
 romtone_add_sound_library(made SOUNDS "a#b.wav" "ビープ.wav")
 add_executable(show main.c)
 target_compile_options(show PRIVATE -funsigned-char)
-romtone_add_sounds(TARGET show SOUNDS "a#b.wav")
+romtone_add_sounds(TARGET show SOUNDS "a#b.wav" int)
 PROJECT
 quiet cmake -S "$named" -B "$named/build" -DCMAKE_PREFIX_PATH="$scratch/prefix" -DCMAKE_C_COMPILER="$cc"
 quiet cmake --build "$named/build"
-"$named/build/show" || fail "romtone_add_sounds did not embed a#b.wav"
+"$named/build/show" || fail "romtone_add_sounds did not embed a#b.wav and int"
+# A sound whose file name is its name already (int): configuring again keeps its text.
+quiet cmake -S "$named" -B "$named/build"
+quiet cmake --build "$named/build"
+"$named/build/show" || fail "romtone_add_sounds lost the text of int when configured again"
 for library in given made; do
     case $library in
         given) ids="beep_jp hash_tone tone_int" ;;
