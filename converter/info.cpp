@@ -31,12 +31,6 @@ long long count_values(uint32_t frame_count)
     return wave_read_failed() ? -1 : values;
 }
 
-// The bytes one sample takes in the file, as the reader reads it.
-unsigned sample_width(uint16_t bits_per_sample)
-{
-    return bits_per_sample == 8 ? 1 : bits_per_sample <= 16 ? 2 : (bits_per_sample + 7u) / 8u;
-}
-
 // The line for a file that wave_open_read accepted. Returns true when romtone converts it.
 bool say_shape(const wave_info& info, const wave_refusal& data, bool& mendable)
 {
@@ -60,7 +54,7 @@ bool say_shape(const wave_info& info, const wave_refusal& data, bool& mendable)
     if (values < info.frame_count) std::printf("%u frames declared, %lld in the file", info.frame_count, values);
     else std::printf("%lld frame%s", values, plural(static_cast<uint64_t>(values)));
     if (info.sample_rate != 0) std::printf(" (%.3f s)", static_cast<double>(values) / info.sample_rate);
-    const unsigned cut = values == info.frame_count ? data.size % sample_width(info.bits_per_sample) : 0;
+    const uint32_t cut = values == info.frame_count ? data.size : 0;
     if (cut != 0) std::printf(", then a last frame cut to %u byte%s, which romtone leaves out", cut, plural(cut));
     std::printf(": romtone writes %lld value%s", values, plural(static_cast<uint64_t>(values)));
     return true;
@@ -100,7 +94,10 @@ int print_rate(const char* path)
     const wave_info info = wave_open_read(path);
     const bool converts = info.frame_count != 0 && info.channels == 1 && count_values(info.frame_count) > 0;
     wave_close_read();
-    if (!converts) return describe(path) ? 0 : 1;
+    if (!converts) {
+        describe(path);
+        return 1;
+    }
     std::printf("%u\n", info.sample_rate);
     return 0;
 }

@@ -102,23 +102,24 @@ std::string write_large_input(const std::string& input)
 
 namespace {
 
-run_result run_under_test(const std::string& program, const std::vector<std::string>& args, long file_size_limit = -1)
+// program as the tests run it: through the emulator, where the build names one.
+std::vector<std::string> command_under_test(const std::string& program)
 {
     const std::string emulator = ROMTONE_UNDER_TEST_EMULATOR;
-    std::vector<std::string> command = {program};
-    if (!emulator.empty()) command.insert(command.begin(), emulator);
+    if (emulator.empty()) return {program};
+    return {emulator, program};
+}
+
+run_result run_under_test(const std::string& program, const std::vector<std::string>& args, long file_size_limit = -1)
+{
+    std::vector<std::string> command = command_under_test(program);
     command.insert(command.end(), args.begin(), args.end());
     return run(command[0], {command.begin() + 1, command.end()}, file_size_limit);
 }
 
 }  // namespace
 
-std::vector<std::string> romtone_command()
-{
-    const std::string emulator = ROMTONE_UNDER_TEST_EMULATOR;
-    if (emulator.empty()) return {ROMTONE_UNDER_TEST};
-    return {emulator, ROMTONE_UNDER_TEST};
-}
+std::vector<std::string> romtone_command() { return command_under_test(ROMTONE_UNDER_TEST); }
 
 run_result run_romtone(const std::vector<std::string>& args, long file_size_limit)
 {

@@ -142,10 +142,12 @@ TEST(Reader, TellsWhyItRefusedTheLastFile)
     EXPECT_EQ(why.size, 8u);
     EXPECT_EQ(why.offset, 38u);
 
-    support::write_file(dir.path("good.wav"), wave_bytes(support::mono8("abc")));
-    EXPECT_EQ(wave_open_read(dir.path("good.wav").c_str()).frame_count, 3u);
+    wave_layout cut = support::mono8("abcde");
+    cut.block_align = 2;
+    support::write_file(dir.path("good.wav"), wave_bytes(cut));
+    EXPECT_EQ(wave_open_read(dir.path("good.wav").c_str()).frame_count, 2u);
     EXPECT_EQ(wave_open_refusal().cause, wave_accepted);
-    EXPECT_EQ(wave_open_refusal().size, 3u);
+    EXPECT_EQ(wave_open_refusal().size, 1u);  // the fifth byte, of a frame cut short
     EXPECT_EQ(wave_open_refusal().offset, 44u);
     wave_close_read();
 }

@@ -130,7 +130,8 @@ wave_info wave_parse_header()
     in_header.data_size = next_u32();
     if (header_cut()) return {};
     if (in_header.block_align == 0) return refuse(wave_block_align_zero);
-    refusal.size = in_header.data_size;
+    // The bytes past the last whole frame: all of the data chunk when it holds none.
+    refusal.size = in_header.data_size % in_header.block_align;
     refusal.offset = position;
     const wave_info info = {in_header.sample_rate, in_header.bits_per_sample,
                             in_header.data_size / in_header.block_align, in_header.channels};

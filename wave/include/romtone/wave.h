@@ -62,7 +62,8 @@ void wave_close_read();
 // Why the last wave_open_read gave frame_count 0, found by the walk that refused the
 // file; with the facts of each cause in the fields its comment names.
 enum wave_refusal_cause {
-    wave_accepted,            // size: the data chunk's; offset: where its samples start
+    wave_accepted,            // size: the data chunk's bytes past its last whole frame;
+                              // offset: where its samples start
     wave_cannot_open,         // error: the system's errno
     wave_not_riff,            // found: the first four bytes
     wave_not_wave,            // found: the form type, bytes 8 to 11
