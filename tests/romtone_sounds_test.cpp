@@ -2,6 +2,7 @@
 // the header and the table, what each part of a run writes, files left alone when
 // they would not change, and every refusal before anything is written.
 #include <filesystem>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -136,13 +137,19 @@ TEST(Sounds, AFileThatWouldNotChangeIsLeftAsItWas)
     const std::string out = sounds.dir.path("out");
     const std::vector<std::string> args = {out, sounds.dir.path("a.wav"), sounds.dir.path("b.wav")};
     ASSERT_EQ(run_romtone_sounds(args).status, 0);
+    // Each file's time set long ago, as the file system keeps it (to its own precision).
+    std::map<std::string, std::filesystem::file_time_type> set_times;
     const auto long_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
-    for (const auto& name : support::entries_of(out)) std::filesystem::last_write_time(support::fs_path(out + "/" + name), long_ago);
+    for (const auto& name : support::entries_of(out)) {
+        const auto path = support::fs_path(out + "/" + name);
+        std::filesystem::last_write_time(path, long_ago);
+        set_times[name] = std::filesystem::last_write_time(path);
+    }
 
     support::write_file(sounds.dir.path("a.wav"), wave_bytes(mono8("xyz")));
     ASSERT_EQ(run_romtone_sounds(args).status, 0);
     for (const auto& name : support::entries_of(out)) {
-        const bool rewritten = std::filesystem::last_write_time(support::fs_path(out + "/" + name)) != long_ago;
+        const bool rewritten = std::filesystem::last_write_time(support::fs_path(out + "/" + name)) != set_times[name];
         EXPECT_EQ(rewritten, name == "a_wav.c") << name;
     }
     EXPECT_NE(read_file(out + "/a_wav.c").find(renamed_text({'x', 'y', 'z'}, "a_wav")), std::string::npos);
