@@ -13,13 +13,17 @@
 # The build without the boot ROM runs in rp2040js (tests/package/rp2040js,
 # after npm ci there) from its .uf2, traced at the compare register of GPIO 15's
 # PWM channel and at the pin. vcd_pwm.py checks each sound: every value written
-# in order, the mean interval between writes 1/rate within 0.2 %, and the pin's
+# in order, the mean interval between writes 1/rate within 0.2 % (the mean, as
+# rp2040js fires an alarm a whole number of microseconds after it was set, not
+# when the counter reaches it, so each interval is up to 1 us off), and the pin's
 # duty over the whole PWM periods of each sample within 2/256 of its value; for
 # beep.wav and chime.wav, and with SOUNDS of the test's own, three values at
 # 1 Hz then a tone from sox at 22050 Hz. At 488281 Hz, the highest rate the
 # player keeps (a sample shorter than a PWM period has no whole one to check
 # the duty over), every value in order and the mean interval are checked, with
-# a sound at 488282 Hz before it that the player skips.
+# a sound at 488282 Hz before it that the player skips. Held up for longer than
+# a sample, as another interrupt would hold it up, the player takes the samples
+# it is late for at once, and keeps the values and the mean interval.
 #   pico_example.sh BUILD_DIR SOURCE_DIR
 source "$(dirname "$0")/common.sh"
 build=$1 source=$2
@@ -82,10 +86,11 @@ for sound in beep chime; do
 done
 
 # ---- Without the boot ROM, in rp2040js from the .uf2 ----
-# Runs the build's .uf2 for at most SECONDS of the Pico's time, tracing GPIO 15 into TRACE.
-#   run_pico TRACE SECONDS
+# Runs the build's .uf2 for at most SECONDS of the Pico's time, tracing GPIO 15
+# into TRACE, held up at a write as trace_pwm.js says.
+#   run_pico TRACE SECONDS [WRITE MICROSECONDS]
 run_pico() {
-    timeout 120 node "$here/rp2040js/trace_pwm.js" "$scratch/emulated/pico_player.uf2" "$1" 15 "$2" \
+    timeout 120 node "$here/rp2040js/trace_pwm.js" "$scratch/emulated/pico_player.uf2" "$1" 15 "${@:2}" \
         || fail "rp2040js did not play the firmware"
 }
 # The slice wraps at 255 at 125 MHz: 125 MHz / 256 is the PWM's frequency.
@@ -103,21 +108,32 @@ pico_build emulated -DSOUNDS="$scratch/slow.wav;$scratch/tone.wav"
 run_pico "$scratch/own.vcd" 5
 check_trace "$scratch/own.vcd" "$scratch/slow.wav" "$scratch/tone.wav"
 
-top=$(python3 -c 'print(bytes(i * 37 % 256 for i in range(2000)).hex())')
-wave_util write "$scratch/over.wav" 1 1020 488282
-wave_util write "$scratch/top.wav" 1 "$top" 488281
-pico_build emulated -DSOUNDS="$scratch/over.wav;$scratch/top.wav"
-run_pico "$scratch/top.vcd" 1
-# Silence, top.wav's values and silence again, over.wav's nowhere.
-PYTHONPATH=$here python3 - "$scratch/top.vcd" "$scratch/top.wav" <<'EOF' || fail "GPIO 15 did not play top.wav alone"
-import sys
+# Checks that the writes in TRACE are silence, SOUND's values and silence again,
+# and nothing else, their mean interval 1/rate within 0.2 %.
+#   check_writes TRACE SOUND
+check_writes() {
+    PYTHONPATH=$here python3 - "$@" <<'PY' || fail "GPIO 15 did not play $(basename "$2") alone at its rate"
+import os, sys
 from vcd_pwm import read_vcd
 from wave_util import values
 scale, signals = read_vcd(sys.argv[1])
 writes, (rate, data) = signals["CC"], values(sys.argv[2])
 spacing = (writes[-1][0] - writes[1][0]) * scale * rate / len(data) if len(writes) > 2 else 0
-print(f"top.wav: {len(writes)} writes, {len(data)} values at {rate} Hz and silence around them;"
-      f" mean error {abs(spacing - 1) * 100:.3f} %")
+print(f"{os.path.basename(sys.argv[2])}: {len(writes)} writes, {len(data)} values at {rate} Hz"
+      f" and silence around them; mean error {abs(spacing - 1) * 100:.3f} %")
 sys.exit([v for _, v in writes] != [0x80, *data, 0x80] or abs(spacing - 1) > 0.002)
-EOF
+PY
+}
+top=$(python3 -c 'print(bytes(i * 37 % 256 for i in range(2000)).hex())')
+wave_util write "$scratch/over.wav" 1 1020 488282
+wave_util write "$scratch/top.wav" 1 "$top" 488281
+pico_build emulated -DSOUNDS="$scratch/over.wav;$scratch/top.wav"
+run_pico "$scratch/top.vcd" 1
+check_writes "$scratch/top.vcd" "$scratch/top.wav"
+
+# Held up for 200 us at its 100th write, past the next samples' targets, the
+# player takes them at once and keeps the mean rate.
+pico_build emulated -DSOUNDS="$scratch/tone.wav"
+run_pico "$scratch/late.vcd" 1 100 200
+check_writes "$scratch/late.vcd" "$scratch/tone.wav"
 echo "PASS"

@@ -3,11 +3,13 @@
 // rp2040js until it is done, and writes a VCD trace (1 ns ticks) of what it
 // plays on a PWM pin: each write of the pin's compare register (CC, the pin's
 // channel), the pin's level, and whether the pin is driven at all.
-//   trace_pwm.js FIRMWARE.uf2 TRACE.vcd PIN [SECONDS]
+//   trace_pwm.js FIRMWARE.uf2 TRACE.vcd PIN [SECONDS [WRITE MICROSECONDS]]
 // The firmware is done when the core waits for an interrupt and no timer alarm
 // is armed: nothing can wake it again. It fails when that takes more than
 // SECONDS (2 unless told) of the Pico's time. It prints the Pico's time it took
 // and the cycles the core ran, which is what the firmware's interrupts cost.
+// With WRITE and MICROSECONDS the core is held up that long at the compare
+// register's WRITE-th write (from 1), as another interrupt would hold it up.
 //
 // The trace patches rp2040js 1.4.3's own internals, which another release may
 // change: a PWM channel's writeRegister(offset, value), where 0x0c is the
@@ -19,7 +21,7 @@ const fs = require('fs');
 const { RP2040, GPIOPinState, ConsoleLogger, LogLevel } = require('rp2040js');
 const { flashImage } = require('./uf2.js');
 
-const [image, tracePath, pinText, secondsText = '2'] = process.argv.slice(2);
+const [image, tracePath, pinText, secondsText = '2', stallWrite = '0', stallMicros = '0'] = process.argv.slice(2);
 const pin = Number(pinText);
 const limitNanos = Number(secondsText) * 1e9;
 
@@ -42,8 +44,12 @@ const channel = mcu.pwm.channels[pin >> 1];
 const channelB = pin & 1;
 const CC = 0x0c;
 const writeRegister = channel.writeRegister.bind(channel);
+let writes = 0;
 channel.writeRegister = (offset, value) => {
-  if (offset === CC) events.push([mcu.clock.nanos, 'c', channelB ? value >>> 16 : value & 0xffff]);
+  if (offset === CC) {
+    events.push([mcu.clock.nanos, 'c', channelB ? value >>> 16 : value & 0xffff]);
+    if (++writes === Number(stallWrite)) mcu.clock.tick(Number(stallMicros) * 1000);
+  }
   writeRegister(offset, value);
 };
 // Each signal only when it changes: the level is low while the pin is not driven.
