@@ -11,7 +11,8 @@ const unsigned char comment_line[] = {
     0x63, 0x6F, 0x6E, 0x73, 0x74, 0x90, 0xE9, 0x8C, 0xBE, 0x82, 0xC9, 0x82, 0xC8, 0x82, 0xC1, 0x82, 0xC4, 0x82,
     0xA2, 0x82, 0xE9, 0x82, 0xCC, 0x82, 0xC5, 0x52, 0x4F, 0x4D, 0x8F, 0xE3, 0x82, 0xC9, 0x92, 0xE8, 0x90, 0x94,
     0x82, 0xC6, 0x82, 0xB5, 0x82, 0xC4, 0x92, 0x75, 0x82, 0xA9, 0x82, 0xEA, 0x82, 0xE9, 0x2A, 0x2F, 0x0A};
-const char declaration[] = "const char samplewave[]={\n";
+const char declaration_start[] = "const char ";
+const char declaration_end[] = "[]={\n";
 const char ending[] = "\n};\n";
 constexpr int values_per_line = 16;
 // A value after the first of its line is ", 0xNN"; one that starts a line is ",\n\t 0xNN".
@@ -43,6 +44,17 @@ void append(const char* text, size_t length)
     text_length += length;
 }
 
+// A text of any length, such as the array's name.
+void append_any(const char* text, size_t length)
+{
+    if (length > sizeof text_block - text_length) {
+        flush_block();
+        std::fwrite(text, 1, length, text_stream);
+        return;
+    }
+    append(text, length);
+}
+
 unsigned high_byte(int16_t sample) { return static_cast<uint16_t>(sample) >> 8; }
 
 void append_value(unsigned high)
@@ -61,7 +73,7 @@ void append_value(unsigned high)
 
 }  // namespace
 
-void c_array_begin(FILE* out)
+void c_array_begin(FILE* out, const char* name)
 {
     static const char hex_digits[] = "0123456789abcdef";
     for (unsigned high = 0; high < 256; ++high) {
@@ -75,7 +87,9 @@ void c_array_begin(FILE* out)
     value_count = 0;
     text_length = 0;
     append(reinterpret_cast<const char*>(comment_line), sizeof comment_line);
-    append(declaration, sizeof declaration - 1);
+    append(declaration_start, sizeof declaration_start - 1);
+    append_any(name, std::strlen(name));
+    append(declaration_end, sizeof declaration_end - 1);
 }
 
 void c_array_values(const int16_t* samples, int count)

@@ -1,9 +1,6 @@
 #include "convert.h"
 
-#include <cstdio>
 #include <cstring>
-
-#include <romtone/wave.h>
 
 #include "c_array.h"
 #include "messages.h"
@@ -15,6 +12,8 @@ const char output_suffix[] = ".txt";
 constexpr int block_samples = 1 << 15;
 
 int16_t sample_block[block_samples];
+// The samples read by conversion_open, not yet written.
+int first_block_samples = 0;
 // Room for the longest path a system opens (Linux's PATH_MAX) and the suffix.
 char output_name[4096 + sizeof output_suffix];
 
@@ -25,10 +24,10 @@ int fail(const char* message)
 }
 
 // The input is closed on every path that opened it.
-int fail_reading(const char* message)
+const char* refuse(const char* message)
 {
     wave_close_read();
-    return fail(message);
+    return message;
 }
 
 int next_block(uint32_t remaining)
@@ -39,29 +38,26 @@ int next_block(uint32_t remaining)
 
 }  // namespace
 
-int romtone_main(int argc, char** argv)
+const char* conversion_open(const char* path, wave_info& info)
 {
-    if (argc != 2) return fail(message_usage);
-    const wave_info info = wave_open_read(argv[1]);
-    if (info.frame_count == 0) return fail(message_not_normal);
-    if (info.channels != 1) return fail_reading(message_not_single);
+    info = wave_open_read(path);
+    if (info.frame_count == 0) return message_not_normal;
+    if (info.channels != 1) return refuse(message_not_single);
     // A file written to a pipe declares far more data than it holds, so only the
     // samples whose bytes are all in the file are converted, and at least one must be.
-    uint32_t remaining = info.frame_count;
-    int got = next_block(remaining);
-    if (wave_read_failed()) return fail_reading(message_cannot_read);
-    if (got == 0) return fail_reading(message_not_normal);
-    const size_t path_length = std::strlen(argv[1]);
-    if (path_length + sizeof output_suffix > sizeof output_name) return fail_reading(message_cannot_open);
-    std::memcpy(output_name, argv[1], path_length);
-    std::memcpy(output_name + path_length, output_suffix, sizeof output_suffix);
-    FILE* const out = output_open(output_name);
-    if (out == nullptr) return fail_reading(message_cannot_open);
+    first_block_samples = next_block(info.frame_count);
+    if (wave_read_failed()) return refuse(message_cannot_read);
+    if (first_block_samples == 0) return refuse(message_not_normal);
+    return nullptr;
+}
+
+const char* conversion_write(FILE* out, const char* name, const wave_info& info)
+{
     // The text comes in large blocks, so stdio's buffer would only copy it once more.
     std::setvbuf(out, nullptr, _IONBF, 0);
-
-    c_array_begin(out);
-    for (;;) {
+    c_array_begin(out, name);
+    uint32_t remaining = info.frame_count;
+    for (int got = first_block_samples;;) {
         c_array_values(sample_block, got);
         remaining -= static_cast<uint32_t>(got);
         // A short block means the file has ended, or that reading it failed.
@@ -71,6 +67,22 @@ int romtone_main(int argc, char** argv)
     const bool written = c_array_end();
     const bool read = !wave_read_failed();
     wave_close_read();
-    if (!output_close(written && read)) return fail(read ? message_cannot_write : message_cannot_read);
+    if (!read) return message_cannot_read;
+    return written ? nullptr : message_cannot_write;
+}
+
+int romtone_main(int argc, char** argv)
+{
+    if (argc != 2) return fail(message_usage);
+    wave_info info;
+    if (const char* refusal = conversion_open(argv[1], info)) return fail(refusal);
+    const size_t path_length = std::strlen(argv[1]);
+    if (path_length + sizeof output_suffix > sizeof output_name) return fail(refuse(message_cannot_open));
+    std::memcpy(output_name, argv[1], path_length);
+    std::memcpy(output_name + path_length, output_suffix, sizeof output_suffix);
+    FILE* const out = output_open(output_name);
+    if (out == nullptr) return fail(refuse(message_cannot_open));
+    const char* const failure = conversion_write(out, c_array_name, info);
+    if (!output_close(failure == nullptr, false)) return fail(failure != nullptr ? failure : message_cannot_write);
     return 0;
 }

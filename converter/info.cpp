@@ -60,8 +60,9 @@ bool say_shape(const wave_info& info, const wave_refusal& data, bool& mendable)
     return true;
 }
 
-// One line for the file at path, and a line with a mending command where sox has one.
-bool describe(const char* path)
+}  // namespace
+
+bool info_describe(const char* path)
 {
     const wave_info info = wave_open_read(path);
     const wave_refusal why = wave_open_refusal();
@@ -87,6 +88,8 @@ bool describe(const char* path)
     return converts;
 }
 
+namespace {
+
 // For build scripts: the sample rate alone of a file romtone converts; of any
 // other file, its usual lines.
 int print_rate(const char* path)
@@ -95,7 +98,7 @@ int print_rate(const char* path)
     const bool converts = info.frame_count != 0 && info.channels == 1 && count_values(info.frame_count) > 0;
     wave_close_read();
     if (!converts) {
-        describe(path);
+        info_describe(path);
         return 1;
     }
     std::printf("%u\n", info.sample_rate);
@@ -113,6 +116,6 @@ int romtone_info_main(int argc, char** argv)
     }
     if (rate) return print_rate(argv[2]);
     bool all = true;
-    for (int i = 1; i < argc; ++i) all = describe(argv[i]) && all;
+    for (int i = 1; i < argc; ++i) all = info_describe(argv[i]) && all;
     return all ? 0 : 1;
 }

@@ -4,3 +4,5 @@
 
 // Runs the whole command. Returns the exit status: 0 when romtone converts every file.
 int romtone_info_main(int argc, char** argv);
+// Prints romtone-info's lines for one file. Returns true when romtone converts it.
+bool info_describe(const char* path);

@@ -138,7 +138,7 @@ FILE* output_open(const char* output_name)
     install_handlers();
     const int fd = create_temp(exists ? &existing : nullptr);
     if (fd < 0) return nullptr;
-    if (fchmod(fd, output_mode(exists ? &existing : nullptr)) != 0 || (temp_stream = fdopen(fd, "w")) == nullptr) {
+    if (fchmod(fd, output_mode(exists ? &existing : nullptr)) != 0 || (temp_stream = fdopen(fd, "w+")) == nullptr) {
         close(fd);
         remove_temp();
         return nullptr;
@@ -146,8 +146,19 @@ FILE* output_open(const char* output_name)
     return temp_stream;
 }
 
-bool output_close(bool complete)
+bool output_close(bool complete, bool keep_same)
 {
+    if (complete && keep_same && std::fflush(temp_stream) == 0) {
+        FILE* const existing = std::fopen(output_path, "rb");
+        const bool same = existing != nullptr && output_same_bytes(temp_stream, existing);
+        if (existing != nullptr) std::fclose(existing);
+        if (same) {
+            std::fclose(temp_stream);
+            temp_stream = nullptr;
+            remove_temp();
+            return true;
+        }
+    }
     const bool closed = std::fclose(temp_stream) == 0;
     temp_stream = nullptr;
     if (complete && closed) {

@@ -87,7 +87,7 @@ bool create_temp()
     AcquireSRWLockExclusive(&temp_lock);
     for (int attempt = 0; attempt < temp_attempts && !temp_exists; ++attempt) {
         put_hex(number + 9, static_cast<uint32_t>(attempt), 4);
-        temp_handle = CreateFileW(temp_path, GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+        temp_handle = CreateFileW(temp_path, GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (temp_handle != INVALID_HANDLE_VALUE) {
             temp_exists = true;
@@ -141,13 +141,13 @@ FILE* output_open(const char* output_name)
     SetConsoleCtrlHandler(remove_and_exit, TRUE);
     if (!create_temp()) return nullptr;
     // Text mode: each "\n" of the text is written as the system's line end, "\r\n".
-    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(temp_handle), _O_WRONLY | _O_TEXT);
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(temp_handle), _O_RDWR | _O_TEXT);
     if (fd < 0) {
         CloseHandle(temp_handle);
         remove_temp();
         return nullptr;
     }
-    temp_stream = _fdopen(fd, "w");
+    temp_stream = _fdopen(fd, "w+");
     if (temp_stream == nullptr) {
         _close(fd);
         remove_temp();
@@ -156,9 +156,29 @@ FILE* output_open(const char* output_name)
     return temp_stream;
 }
 
-bool output_close(bool complete)
+// Whether the output holds the temporary file's bytes already; read back in binary
+// mode, so that both hold their "\r\n" line ends.
+bool output_unchanged()
+{
+    if (std::fflush(temp_stream) != 0 || _setmode(_fileno(temp_stream), _O_BINARY) < 0) return false;
+    FILE* const existing = _wfopen(output_path, L"rb");
+    if (existing == nullptr) return false;
+    const bool same = output_same_bytes(temp_stream, existing);
+    std::fclose(existing);
+    return same;
+}
+
+bool output_close(bool complete, bool keep_same)
 {
     AcquireSRWLockExclusive(&temp_lock);
+    if (complete && keep_same && output_unchanged()) {
+        std::fclose(temp_stream);
+        temp_stream = nullptr;
+        DeleteFileW(temp_path);
+        temp_exists = false;
+        ReleaseSRWLockExclusive(&temp_lock);
+        return true;
+    }
     // Only a complete text loses its mark, just before it takes the output's name.
     const bool kept = complete && std::fflush(temp_stream) == 0 && mark_for_deletion(false);
     const bool closed = std::fclose(temp_stream) == 0;

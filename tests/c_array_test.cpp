@@ -17,7 +17,7 @@ std::string text_of(const std::vector<int16_t>& samples, std::vector<int> pieces
     support::scratch dir;
     const std::string path = dir.path("text");
     FILE* out = std::fopen(path.c_str(), "wb");
-    c_array_begin(out);
+    c_array_begin(out, c_array_name);
     size_t done = 0;
     for (size_t k = 0; done < samples.size(); ++k) {
         const int piece = pieces.empty() ? int(samples.size()) : pieces[k % pieces.size()];
@@ -63,7 +63,7 @@ TEST(CArray, AFailedWriteIsReportedAtTheEnd)
 {
     FILE* full = support::full_stream();
     ASSERT_NE(full, nullptr);
-    c_array_begin(full);
+    c_array_begin(full, c_array_name);
     const std::vector<int16_t> samples(100000, 0);
     c_array_values(samples.data(), int(samples.size()));
     EXPECT_FALSE(c_array_end());

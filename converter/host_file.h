@@ -1,0 +1,11 @@
+// Files and folders named as the wave library names them: bytes on POSIX systems,
+// UTF-8 on Windows. The calls that differ live behind this interface, one source
+// file per system.
+#pragma once
+
+#include <cstdio>
+
+FILE* host_open(const char* path, const char* mode);
+// Makes the folder path and each folder above it that is missing. Returns false when
+// one cannot be made or path is not a folder.
+bool host_make_folders(const char* path);

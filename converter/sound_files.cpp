@@ -1,0 +1,129 @@
+#include "sound_files.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "convert.h"
+#include "messages.h"
+#include "output_file.h"
+
+namespace {
+
+// gcc warns of each value from 0x80 up where char is signed; they stand for the same bytes.
+const char signed_char_note[] =
+    "/* Where char is signed, the values from 0x80 up stand for the same bytes. */\n"
+    "#if defined(__GNUC__) && !defined(__clang__)\n"
+    "#pragma GCC diagnostic ignored \"-Woverflow\"\n"
+    "#endif\n";
+
+void declare(FILE* out, const std::string& id)
+{
+    std::fprintf(out, "extern const char %s[];\nextern const unsigned int %s_len;\nextern const unsigned long %s_rate;\n",
+                 id.c_str(), id.c_str(), id.c_str());
+}
+
+// A file's own name inside a comment: without its folder it holds no "/", so it
+// cannot end the comment, and control characters show as "?".
+std::string in_comment(const char* path)
+{
+    std::string name;
+    for (const char* c = path; *c != '\0'; ++c) {
+        if (*c == '/' || *c == '\\') {
+            name.clear();
+            continue;
+        }
+        name += std::iscntrl(static_cast<unsigned char>(*c)) != 0 ? '?' : *c;
+    }
+    return name;
+}
+
+// Opens folder/name for a whole new text, or prints why it cannot be written.
+FILE* open_in(const sound_library& library, const std::string& name, std::string& path)
+{
+    path = library.folder + "/" + name;
+    FILE* const out = output_open(path.c_str());
+    if (out == nullptr) std::printf(sounds_cannot_write, path.c_str());
+    return out;
+}
+
+// Closes a text opened by open_in; an unchanged file is left as it was.
+bool close_written(FILE* out, const std::string& path, bool complete)
+{
+    const bool written = complete && std::fflush(out) == 0 && !std::ferror(out);
+    if (output_close(written, true)) return true;
+    std::printf(sounds_cannot_write, path.c_str());
+    return false;
+}
+
+}  // namespace
+
+bool write_sound_file(const sound_library& library, const sound_entry& sound, const wave_info& info, bool as_text)
+{
+    std::string path;
+    FILE* const out = open_in(library, sound.id + (as_text ? ".txt" : ".c"), path);
+    if (out == nullptr) {
+        wave_close_read();
+        return false;
+    }
+    if (!as_text) {
+        std::fputs(signed_char_note, out);
+        declare(out, sound.id);
+        if (library.section != nullptr) std::fprintf(out, "__attribute__((section(\"%s\")))\n", library.section);
+    }
+    const char* const failure = conversion_write(out, as_text ? "samplewave" : sound.id.c_str(), info);
+    if (!as_text)
+        std::fprintf(out, "const unsigned int %s_len = sizeof %s;\nconst unsigned long %s_rate = %luUL;\n",
+                     sound.id.c_str(), sound.id.c_str(), sound.id.c_str(), static_cast<unsigned long>(info.sample_rate));
+    if (failure == message_cannot_read) {
+        output_close(false, true);
+        std::printf(sounds_cannot_read, sound.path);
+        return false;
+    }
+    return close_written(out, path, failure == nullptr);
+}
+
+bool write_library_header(const sound_library& library, const std::vector<sound_entry>& sounds)
+{
+    std::string guard = "ROMTONE_SOUNDS_" + library.table + "_H";
+    for (char& c : guard) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string path;
+    FILE* out = open_in(library, library.header, path);
+    if (out == nullptr) return false;
+    const char* const table = library.table.c_str();
+    std::fprintf(out,
+                 "/* The sounds of %s, made by romtone-sounds. Each array holds the values\n"
+                 " * romtone writes for its sound%s%s%s, the unsigned int named as the array\n"
+                 " * with _len after it their number, and the unsigned long with _rate after it\n"
+                 " * the sound's sample rate in Hz. %s[] lists the sounds in the order they\n"
+                 " * were given, %s_count of them; only a program that uses it links it. The\n"
+                 " * values are unsigned bytes, 0x80 for silence: read them through unsigned\n"
+                 " * char where char is signed. */\n"
+                 "#ifndef %s\n#define %s\n\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n\n"
+                 "#ifndef ROMTONE_SOUND_DEFINED\n#define ROMTONE_SOUND_DEFINED\n"
+                 "struct romtone_sound {\n    const char* values;\n    const unsigned int* length;\n"
+                 "    const unsigned long* rate;\n};\n#endif\n",
+                 in_comment(library.header).c_str(), library.section != nullptr ? " (in the section " : "",
+                 library.section != nullptr ? library.section : "", library.section != nullptr ? ")" : "", table,
+                 table, guard.c_str(), guard.c_str());
+    for (const sound_entry& sound : sounds) {
+        std::fprintf(out, "\n/* %s */\n", in_comment(sound.path).c_str());
+        declare(out, sound.id);
+    }
+    std::fprintf(out,
+                 "\nextern const struct romtone_sound %s[];\nextern const unsigned int %s_count;\n\n"
+                 "#ifdef __cplusplus\n}\n#endif\n\n#endif\n",
+                 table, table);
+    if (!close_written(out, path, true)) return false;
+
+    out = open_in(library, library.table + ".c", path);
+    if (out == nullptr) return false;
+    std::fprintf(out, "/* The table of the sounds of %s, made by romtone-sounds. */\n#include \"%s\"\n\n"
+                      "const struct romtone_sound %s[] = {\n",
+                 in_comment(library.header).c_str(), library.header, table);
+    for (const sound_entry& sound : sounds) {
+        const char* id = sound.id.c_str();
+        std::fprintf(out, "    {%s, &%s_len, &%s_rate},\n", id, id, id);
+    }
+    std::fprintf(out, "};\nconst unsigned int %s_count = sizeof %s / sizeof %s[0];\n", table, table, table);
+    return close_written(out, path, true);
+}
