@@ -65,13 +65,15 @@ holds_bin "$uf2" || fail "pico_player.uf2 does not hold pico_player.bin"
 for offset in $((2 * 512 + 32 + 77)) $((512 + 13)) 30; do
     cp "$uf2" "$scratch/changed.uf2"
     byte=$(xxd -p -s "$offset" -l 1 "$uf2")
-    printf "\\x$(printf %02x $((16#$byte ^ 0xff)))" | dd of="$scratch/changed.uf2" bs=1 seek="$offset" conv=notrunc status=none
+    printf %02x $((16#$byte ^ 0xff)) | xxd -r -p | dd of="$scratch/changed.uf2" bs=1 seek="$offset" conv=notrunc status=none
     if holds_bin "$scratch/changed.uf2" 2>/dev/null; then fail "a .uf2 changed at byte $offset passes for pico_player.bin"; fi
 done
 
 "$picotool_dir/bin/picotool" info -a "$uf2" >"$scratch/info.txt" || fail "picotool info -a failed on pico_player.uf2"
-grep -qE '^ name: +pico_player$' "$scratch/info.txt" && grep -qE '^ 15: +[^ ]' "$scratch/info.txt" \
-    || { cat "$scratch/info.txt" >&2; fail "picotool info -a does not name the program and GPIO 15"; }
+if ! grep -qE '^ name: +pico_player$' "$scratch/info.txt" || ! grep -qE '^ 15: +[^ ]' "$scratch/info.txt"; then
+    cat "$scratch/info.txt" >&2
+    fail "picotool info -a does not name the program and GPIO 15"
+fi
 
 # Each array in flash (XIP, from 0x10000000), its values in the .bin there.
 for sound in beep chime; do
