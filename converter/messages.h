@@ -8,3 +8,6 @@ inline constexpr char message_not_single[] = "can't open single channel wave fil
 inline constexpr char message_cannot_open[] = "can't open the file to write\n";
 inline constexpr char message_cannot_read[] = "can't read the wave file\n";
 inline constexpr char message_cannot_write[] = "can't write the file\n";
+
+// romtone-info's usage line, printed before status 1 when no file is given.
+inline constexpr char message_info_usage[] = "usage: romtone-info FILE.wav... | romtone-info --rate FILE.wav\n";
