@@ -120,6 +120,7 @@ run_result run_under_test(const std::string& program, const std::vector<std::str
 }  // namespace
 
 std::vector<std::string> romtone_command() { return command_under_test(ROMTONE_UNDER_TEST); }
+std::vector<std::string> romtone_info_command() { return command_under_test(ROMTONE_INFO_UNDER_TEST); }
 
 run_result run_romtone(const std::vector<std::string>& args, long file_size_limit)
 {
