@@ -1,5 +1,9 @@
-// The output file on POSIX systems: mkstemp beside the output, rename over it.
+// The output file on POSIX systems: a temporary file beside the output, renamed over
+// it. On Linux, where the file system allows it, the temporary file has no name
+// (O_TMPFILE) until the text is complete, so that not even SIGKILL leaves one behind;
+// elsewhere it is made by mkstemp.
 #include "output_file.h"
+#include "unnamed_file_posix.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -7,6 +11,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -22,6 +27,8 @@ const char* output_path = nullptr;
 // The output's folder, as the output's name gives it, and the pattern.
 char temp_path[4096 + sizeof temp_pattern];
 FILE* temp_stream = nullptr;
+// The unnamed file's descriptor, while it has no name; -1 otherwise.
+int unnamed_fd = -1;
 // The temporary file's name while it exists, for the signal handler.
 const char* volatile temp_to_remove = nullptr;
 
@@ -89,13 +96,32 @@ bool beside_output(const char* name, size_t size)
     return true;
 }
 
+// Names the unnamed file: the output's own name where there is no output yet (a link
+// never replaces a file), else a new temporary name that the rename then moves over
+// the output. Signals are held by the caller.
+bool link_unnamed()
+{
+    if (unnamed_link(unnamed_fd, output_path)) {
+        temp_path[0] = '\0';
+        return true;
+    }
+    start_writeback(unnamed_fd);
+    if (!beside_output(temp_pattern, sizeof temp_pattern) || !unnamed_link_new(unnamed_fd, temp_path)) return false;
+    temp_to_remove = temp_path;
+    return true;
+}
+
 int create_temp(const struct stat* existing)
 {
-    if (!beside_output(temp_pattern, sizeof temp_pattern)) return -1;
     const signals_held held;
-    const int fd = mkstemp(temp_path);
-    if (fd < 0) return -1;
-    temp_to_remove = temp_path;
+    int fd = beside_output(".", 2) ? unnamed_open(temp_path, output_mode(existing)) : -1;
+    unnamed_fd = fd;
+    if (fd < 0) {
+        if (!beside_output(temp_pattern, sizeof temp_pattern)) return -1;
+        fd = mkstemp(temp_path);
+        if (fd < 0) return -1;
+        temp_to_remove = temp_path;
+    }
     // The replaced output keeps its owner and group where the system allows it (root);
     // where fchown is refused it belongs to the runner, which is no failure.
     if (existing != nullptr) {
@@ -107,7 +133,7 @@ int create_temp(const struct stat* existing)
 void remove_temp()
 {
     const signals_held held;
-    unlink(temp_path);
+    if (temp_to_remove != nullptr) unlink(temp_path);
     temp_to_remove = nullptr;
 }
 
@@ -138,7 +164,8 @@ FILE* output_open(const char* output_name)
     install_handlers();
     const int fd = create_temp(exists ? &existing : nullptr);
     if (fd < 0) return nullptr;
-    if (fchmod(fd, output_mode(exists ? &existing : nullptr)) != 0 || (temp_stream = fdopen(fd, "w")) == nullptr) {
+    // Open for reading too, so that the finished text can be read back before it is kept.
+    if (fchmod(fd, output_mode(exists ? &existing : nullptr)) != 0 || (temp_stream = fdopen(fd, "w+")) == nullptr) {
         close(fd);
         remove_temp();
         return nullptr;
@@ -148,14 +175,26 @@ FILE* output_open(const char* output_name)
 
 bool output_close(bool complete)
 {
-    const bool closed = std::fclose(temp_stream) == 0;
-    temp_stream = nullptr;
-    if (complete && closed) {
+    // An unnamed file is linked in while it is still open, once all of it is written.
+    bool kept = complete && std::fflush(temp_stream) == 0;
+    if (kept && unnamed_fd >= 0) {
         const signals_held held;
-        if (std::rename(temp_path, output_path) == 0) {
+        kept = link_unnamed();
+    }
+    unnamed_fd = -1;
+    kept = std::fclose(temp_stream) == 0 && kept;
+    temp_stream = nullptr;
+    if (kept) {
+        const signals_held held;
+        // Linked under the output's own name: nothing to rename.
+        if (temp_path[0] == '\0' || std::rename(temp_path, output_path) == 0) {
             temp_to_remove = nullptr;
             return true;
         }
+    }
+    // Linked in as the output itself, which then failed to close: removed again.
+    if (temp_path[0] == '\0') {
+        unlink(output_path);
     }
     remove_temp();
     return false;

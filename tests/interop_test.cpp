@@ -108,8 +108,9 @@ TEST_P(MadeByOthers, ConvertsToTheValuesPythonReads)
     // romtone-info agrees, and counts the values romtone wrote.
     const auto info = support::run_romtone_info({dir.path("in.wav")});
     EXPECT_EQ(info.status, 0) << info.out;
-    const std::string writes = ": romtone writes " + std::to_string(values.size()) + " values" + support::text_line_end;
-    EXPECT_TRUE(info.out.ends_with(writes)) << info.out;
+    const std::string count = std::to_string(values.size());
+    EXPECT_NE(info.out.find(": romtone writes " + count + " values, " + count + " bytes of ROM"), std::string::npos)
+        << info.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, MadeByOthers, testing::ValuesIn(made_files), support::case_name());
