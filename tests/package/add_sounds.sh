@@ -58,7 +58,7 @@ with_generator() {
     sleep 1
     wave_util write "$sounds/tone.wav" 1 c0d0
     expect_refused_build "$project" "$generator: a sound whose stand-in is gone" not_normal \
-        "$sounds/tone.wav: PCM, 1 channel, 8000 Hz, 8 bits, 2 frames (0.000 s): romtone writes 2 values"
+        "$sounds/tone.wav: PCM, 1 channel, 8000 Hz, 8 bits, 2 frames (0.000 s): romtone writes 2 values, 2 bytes of ROM"
 }
 for_each_generator with_generator
 echo "PASS"
