@@ -182,22 +182,3 @@ wave_info wave_open_read(const char* path)
 wave_refusal wave_open_refusal() { return refusal; }
 
 wave_format wave_open_format() { return format; }
-
-// Steps that fit a long wherever long has 32 bits.
-uint64_t romtone::seek_ahead(uint64_t count)
-{
-    constexpr uint64_t seek_step = 1u << 30;
-    while (count > 0) {
-        const uint64_t step = count < seek_step ? count : seek_step;
-        if (std::fseek(in_stream, static_cast<long>(step), SEEK_CUR) != 0) break;
-        count -= step;
-    }
-    return count;
-}
-
-void wave_close_read()
-{
-    if (in_stream == nullptr) return;
-    std::fclose(in_stream);
-    in_stream = nullptr;
-}
