@@ -13,6 +13,7 @@
 
 using support::expected_text;
 using support::read_file;
+using support::lines_of;
 using support::run;
 
 namespace {
@@ -170,16 +171,6 @@ const refused_file refused_files[] = {
 };
 
 void PrintTo(const refused_file& f, std::ostream* os) { *os << f.name; }
-
-// The lines of romtone-info's output, without their line ends.
-std::vector<std::string> lines_of(const std::string& out)
-{
-    std::vector<std::string> lines;
-    const std::string end = support::text_line_end;
-    for (size_t start = 0, found; (found = out.find(end, start)) != std::string::npos; start = found + end.size())
-        lines.push_back(out.substr(start, found - start));
-    return lines;
-}
 
 // The number after "(" in "... (N byte" of a line, where a copy's bytes are told.
 std::string bytes_told(const std::string& line, const std::string& after)

@@ -7,6 +7,7 @@
 
 using support::le16;
 using support::le32;
+using support::lines_of;
 using support::mono8;
 using support::run_romtone;
 using support::run_romtone_info;
@@ -15,23 +16,6 @@ using support::wave_layout;
 using support::with_line_end;
 
 namespace {
-
-// The lines romtone-info prints, without their line ends.
-std::vector<std::string> lines_of(const std::string& out)
-{
-    std::vector<std::string> lines;
-    const std::string end = support::text_line_end;
-    for (size_t start = 0; start < out.size();) {
-        const size_t found = out.find(end, start);
-        if (found == std::string::npos) {
-            lines.push_back(out.substr(start) + "<no line end>");
-            break;
-        }
-        lines.push_back(out.substr(start, found - start));
-        start = found + end.size();
-    }
-    return lines;
-}
 
 // An absolute path of safe characters as the suggested command gives it: in double
 // quotes for cmd, as it is for a POSIX shell.

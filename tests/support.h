@@ -96,6 +96,9 @@ std::vector<std::string> romtone_info_command();
 run_result run_romtone(const std::vector<std::string>& args, long file_size_limit = -1);
 // Runs the romtone-info under test, the one beside that romtone, with args.
 run_result run_romtone_info(const std::vector<std::string>& args);
+// The lines of a command's standard output, without their text-mode line ends; a last
+// line without one is marked "<no line end>".
+std::vector<std::string> lines_of(const std::string& out);
 // POSIX systems: runs a shell command line; its status and standard output.
 run_result shell(const std::string& command);
 // POSIX systems: whether a program is on PATH.
