@@ -66,8 +66,10 @@ std::vector<cause> causes()
     const std::string header_to_fact = good.substr(0, 36);
     // WAVE_FORMAT_EXTENSIBLE's extension: its size, valid bits, channel mask, the
     // subformat's GUID (PCM).
-    const std::string extension = le16(22) + le16(8) + le32(4) + le16(1) +
-                                  std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71", 14);
+    const auto extension = [](uint16_t subformat) {
+        return le16(22) + le16(8) + le32(4) + le16(subformat) +
+               std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71", 14);
+    };
     return {
         {"missing", "", "no such file or directory", false},
         {"empty", std::string(), "ends at byte 0, inside its header", false},
@@ -82,8 +84,10 @@ std::vector<cause> causes()
          std::string("format 3 (IEEE float); romtone reads integer PCM (format 1) only") + mends, true},
         {"float of 8 bits", wave_bytes(with_format(3)), "format 3 (IEEE float); romtone reads integer PCM (format 1) only",
          false},
-        {"extensible", wave_bytes(with_format(0xFFFE, 8, extension)),
+        {"extensible", wave_bytes(with_format(0xFFFE, 8, extension(1))),
          std::string("format 65534 (extensible); romtone reads integer PCM (format 1) only") + mends, true},
+        {"extensible around MP3", wave_bytes(with_format(0xFFFE, 8, extension(0x55))),
+         "format 65534 (extensible); romtone reads integer PCM (format 1) only", false},
         {"extensible without its extension", wave_bytes(with_format(0xFFFE)),
          "format 65534 (extensible); romtone reads integer PCM (format 1) only", false},
         {"u-law", wave_bytes(with_format(7)),

@@ -124,6 +124,13 @@ wave_info wave_parse_header()
     // Another format is refused even when the fields after its code are cut short.
     if (in_header.audio_format != pcm_format) {
         refusal.format = in_header.audio_format;
+        // The extensible format's real one is the first two bytes of its subformat GUID,
+        // after the extension's size, valid bits and channel mask.
+        if (in_header.audio_format == extensible_format && format_size >= extensible_format_size) {
+            skip(8);
+            const uint16_t subformat = read_u16le();
+            if (!std::feof(in_stream) && !std::ferror(in_stream)) format.subformat = subformat;
+        }
         return refuse(wave_not_pcm);
     }
     // A format chunk may carry extra bytes after the sample width (WAVEFORMATEX's

@@ -92,6 +92,7 @@ wave_refusal wave_open_refusal();
 // when the format code is refused, so that a caller can tell what the file holds.
 struct wave_format {
     uint16_t audio_format;
+    uint16_t subformat;      // the extensible format's (0xFFFE) own format code
     uint32_t format_size;    // the format chunk's declared size
     uint16_t channels;
     uint32_t sample_rate;
