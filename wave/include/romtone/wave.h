@@ -49,6 +49,11 @@ int16_t wave_read_sample();
 // Fills samples[0..count) as wave_read_sample would. Returns how many of them were
 // whole in the file; the rest are 0.
 int wave_read_samples(int16_t* samples, int count);
+// Passes over up to count samples, as reading them would, and returns how many were
+// whole in the file. Where the file can seek (a regular file) this takes its size and
+// seeks, reading nothing; elsewhere (a pipe) it reads them. wave_read_failed tells
+// whether reading failed.
+uint32_t wave_skip_samples(uint32_t count);
 void wave_read_stereo(stereo_sample& sample);
 void wave_read_stereo_samples(stereo_sample* samples, int count);
 // -1 once a read has met the end of the file (or nothing is open), else 0.
@@ -103,11 +108,6 @@ struct wave_format {
     uint32_t partial_frame;  // the data chunk's bytes past its last whole frame
 };
 wave_format wave_open_format();
-// Passes over up to count samples, as reading them would, and returns how many were
-// whole in the file. Where the file can seek (a regular file) this takes its size and
-// seeks, reading nothing; elsewhere (a pipe) it reads them. wave_read_failed tells
-// whether reading failed.
-uint32_t wave_skip_samples(uint32_t count);
 
 // Creates or truncates path and writes the 44-byte header for info, first closing
 // (as wave_close_write does) any file the writer still has open. Returns 0, creating
