@@ -3,9 +3,10 @@
 # /bin/true (the cost of starting a process at all) and `xxd -i`; then on large
 # files beside `xxd -i` on the same sample bytes and beside `cat` of its own output
 # into a new file, on an 8-bit and a 16-bit mono file, and compares romtone's peak
-# memory on that file with its peak on a 64 KiB one. Last, a library of many sounds
-# built with Ninja and with Make through romtone_add_sound_library beside the same
-# built by hand with one `xxd -i` custom command a sound.
+# memory on that file with its peak on a 64 KiB one, and romtone-info beside soxi
+# on that file (both read only the header of a file that can seek). Last, a library
+# of many sounds built with Ninja and with Make through romtone_add_sound_library
+# beside the same built by hand with one `xxd -i` custom command a sound.
 #
 #   bench/run.sh [--size-kib N] [--runs N] [--small-runs N] [--sounds N] [--sound-runs N] [--romtone PATH]
 #
@@ -17,7 +18,9 @@
 # --romtone (or ROMTONE): the binary to time; by default a Release build is made in
 #   build-bench. The library is built with the package installed from the build
 #   tree the binary is in. BENCH_DIR: where the scratch folder goes, default TMPDIR or /tmp.
-# Needs python3, xxd, a C compiler (cc), GNU time (/usr/bin/time), cmake and ninja.
+#   romtone-info is the one beside the binary.
+# Needs python3, xxd, a C compiler (cc), GNU time (/usr/bin/time), cmake, ninja and
+# soxi (from sox).
 # Prints whether each goal is met; the exit status says only whether the benchmark
 # itself ran.
 set -euo pipefail
@@ -44,7 +47,7 @@ done
 small_kib=64
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-for tool in python3 xxd cc /usr/bin/time cmake ninja; do
+for tool in python3 xxd cc /usr/bin/time cmake ninja soxi; do
     command -v "$tool" >/dev/null || { echo "bench: $tool is needed" >&2; exit 2; }
 done
 if [[ -z $romtone ]]; then
@@ -55,6 +58,7 @@ if [[ -z $romtone ]]; then
 fi
 romtone=$(cd "$(dirname "$romtone")" && pwd)/$(basename "$romtone")
 romtone_build=$(dirname "$romtone")
+romtone_info=$romtone_build/romtone-info
 
 # Every file lives in one folder, so all the commands read and write through the
 # same file system and page cache.
@@ -157,6 +161,17 @@ for bits in 8 16; do
     verdict "at most 1/20 of xxd -i" "$(awk -v v="$vs_xxd" 'BEGIN { print (v <= 0.05) }')" "$vs_xxd"
     verdict "at most 1.5 x cat" "$(awk -v v="$med_pair" 'BEGIN { print (v <= 1.5) }')" "$med_pair"
     verdict "peak RSS within 1 MiB of the 64 KiB run" "$((growth <= 1024))" "$growth KiB more"
+    if ((bits == 16)); then
+        # Process starts dominate: spawn_times takes turns between the two, as above.
+        cc -O2 -o "$work/spawn_times" "$root/bench/spawn_times.c"
+        { read -r med_info; read -r med_soxi; } < <("$work/spawn_times" "$small_runs" \
+            "$romtone_info $work/in.wav" "$(command -v soxi) $work/in.wav")
+        vs_soxi=$(awk -v r="$med_info" -v s="$med_soxi" 'BEGIN { printf "%.2f", r / s }')
+        printf '  %-28s %10.3f ms\n' "romtone-info in.wav" "$(awk -v v="$med_info" 'BEGIN { print v / 1000 }')" \
+            "soxi in.wav" "$(awk -v v="$med_soxi" 'BEGIN { print v / 1000 }')"
+        echo "  romtone-info / soxi, medians of $small_runs runs each: $vs_soxi"
+        verdict "romtone-info at most 1.5 x soxi" "$(awk -v v="$vs_soxi" 'BEGIN { print (v <= 1.5) }')" "$vs_soxi"
+    fi
     rm -f "$work"/*
 done
 

@@ -1,117 +1,150 @@
 #include "info.h"
 
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 
-#include <romtone/wave.h>
-
+#include "examine.h"
 #include "info_refusal.h"
+#include "messages.h"
 #include "shell_quote.h"
+#include "shown_name.h"
 
 namespace {
 
-const char usage[] = "usage: romtone-info FILE.wav... | romtone-info --rate FILE.wav\n";
-constexpr int block_samples = 1 << 15;
-int16_t sample_block[block_samples];
+// A sound above this rate gets a copy at copy_rate suggested too: a board's ROM holds
+// seconds of it there, and a small speaker loses little.
+constexpr uint32_t highest_kept_rate = 16000;
+constexpr uint32_t copy_rate = 8000;
 
 const char* plural(uint64_t count) { return count == 1 ? "" : "s"; }
 
-// The whole samples romtone would convert: up to frame_count, until the file ends.
-// Returns -1 when reading failed.
-long long count_values(uint32_t frame_count)
-{
-    long long values = 0;
-    for (uint32_t remaining = frame_count; remaining > 0;) {
-        const int wanted = remaining < block_samples ? static_cast<int>(remaining) : block_samples;
-        const int got = wave_read_samples(sample_block, wanted);
-        values += got;
-        remaining -= static_cast<uint32_t>(got);
-        if (got < wanted) break;
-    }
-    return wave_read_failed() ? -1 : values;
-}
+// The values, one byte each, of a copy at copy_rate, as sox's rate effect makes it.
+uint64_t values_at_copy_rate(uint64_t values, uint32_t rate) { return (values * copy_rate + rate / 2) / rate; }
 
-// The line for a file that wave_open_read accepted. Returns true when romtone converts it.
-bool say_shape(const wave_info& info, const wave_refusal& data, bool& mendable)
+void say_shape(const examination& file)
 {
-    if (info.channels != 1) {
-        std::printf("%u channels; romtone converts mono files only", info.channels);
-        mendable = true;
-        return false;
-    }
-    const long long values = count_values(info.frame_count);
-    if (values < 0) {
-        std::fputs("reading it failed after its header", stdout);
-        return false;
-    }
-    if (values == 0) {
-        std::printf("the data chunk declares %u frame%s, but the file ends before the first whole one",
-                    info.frame_count, plural(info.frame_count));
-        return false;
-    }
+    const wave_info& info = file.info;
     std::printf("PCM, 1 channel, %u Hz, %u bits, ", info.sample_rate, info.bits_per_sample);
-    // A file written to a pipe declares more than it holds; romtone converts what is there.
-    if (values < info.frame_count) std::printf("%u frames declared, %lld in the file", info.frame_count, values);
-    else std::printf("%lld frame%s", values, plural(static_cast<uint64_t>(values)));
-    if (info.sample_rate != 0) std::printf(" (%.3f s)", static_cast<double>(values) / info.sample_rate);
-    const uint32_t cut = values == info.frame_count ? data.size : 0;
+    if (file.values < info.frame_count) std::printf("%u frames declared, %u in the file", info.frame_count, file.values);
+    else std::printf("%u frame%s", file.values, plural(file.values));
+    if (info.sample_rate != 0) std::printf(" (%.3f s)", static_cast<double>(file.values) / info.sample_rate);
+    const uint32_t cut = file.values == info.frame_count ? file.format.partial_frame : 0;
     if (cut != 0) std::printf(", then a last frame cut to %u byte%s, which romtone leaves out", cut, plural(cut));
-    std::printf(": romtone writes %lld value%s", values, plural(static_cast<uint64_t>(values)));
-    return true;
+    std::printf(": romtone writes %u value%s, %u byte%s of ROM", file.values, plural(file.values), file.values,
+                plural(file.values));
+    if (info.sample_rate == 0) std::fputs("; but no player can play 0 Hz", stdout);
 }
 
-}  // namespace
-
-bool info_describe(const char* path)
+void say_cause(const examination& file)
 {
-    const wave_info info = wave_open_read(path);
-    const wave_refusal why = wave_open_refusal();
-    std::printf("%s: ", path);
-    bool mendable = false;
-    bool converts = false;
-    if (info.frame_count == 0) mendable = say_refusal(why);
-    else converts = say_shape(info, why, mendable);
-    wave_close_read();
-    std::putchar('\n');
-    if (mendable) {
-        std::fputs("  sox ", stdout);
-        shell_quote(stdout, path);
-        std::fputs(" -c 1 -b 16 -e signed-integer ", stdout);
-        // The copy beside the file, its .wav turned into -pcm.wav.
-        const size_t length = std::strlen(path);
-        const bool wav = length > 4 && std::strcmp(path + length - 4, ".wav") == 0;
-        char copy[4096 + 16];
-        std::snprintf(copy, sizeof copy, "%.*s-pcm.wav", static_cast<int>(wav ? length - 4 : length), path);
-        shell_quote(stdout, copy);
-        std::putchar('\n');
+    switch (file.cause) {
+    case file_converts: say_shape(file); break;
+    case file_refused: say_refusal(file.refusal); break;
+    case file_not_mono: std::printf("%u channels; romtone converts mono files only", file.info.channels); break;
+    case file_unreadable:
+        std::fputs("reading it failed after its header: ", stdout);
+        say_error(file.error);
+        break;
+    case file_without_frame:
+        std::printf("the data chunk declares %u frame%s, but the file ends before the first whole one",
+                    file.info.frame_count, plural(file.info.frame_count));
+        break;
     }
+}
+
+// A name beside path for a copy: its .wav turned into suffix and ".wav", numbered
+// where that name is taken, so that the copy never replaces a file.
+void copy_name(char (&copy)[4096 + 32], const char* path, const char* suffix)
+{
+    const size_t length = std::strlen(path);
+    const bool wav = length > 4 && std::strcmp(path + length - 4, ".wav") == 0;
+    const int stem = static_cast<int>(wav ? length - 4 : length);
+    std::snprintf(copy, sizeof copy, "%.*s%s.wav", stem, path, suffix);
+    for (int number = 2; name_taken(copy) && number < 1000; ++number)
+        std::snprintf(copy, sizeof copy, "%.*s%s-%d.wav", stem, path, suffix, number);
+}
+
+// A command that makes an 8-bit mono copy (at rate, or the file's own rate at 0) that
+// romtone converts; sox dithers the samples it shortens.
+void say_copy(const char* path, const char* suffix, uint32_t rate)
+{
+    char copy[4096 + 32];
+    copy_name(copy, path, suffix);
+    std::fputs("  sox --no-clobber -t wav --no-glob ", stdout);
+    shell_quote(stdout, path);
+    std::fputs(" -c 1 -b 8 -e unsigned-integer ", stdout);
+    if (rate != 0) std::printf("-r %u ", rate);
+    std::fputs("--no-glob ", stdout);
+    shell_quote(stdout, copy);
+    std::putchar('\n');
+}
+
+// Why no command can be printed for path, or nullptr.
+const char* command_refusal(const char* path, bool shown_as_is)
+{
+    if (has_control(path)) return "its name holds a control character";
+    if (!shown_as_is) return "its name is not valid in the terminal's encoding";
+    return shell_refusal(path);
+}
+
+// romtone-info's lines for a file it has examined.
+bool say(const char* path, const examination& file)
+{
+    const bool shown_as_is = put_name(stdout, path);
+    std::fputs(": ", stdout);
+    say_cause(file);
+    const bool converts = file.cause == file_converts;
+    const uint32_t rate = file.format.sample_rate;
+    const bool lower_rate = (converts || file.mendable) && rate > highest_kept_rate;
+    // Frames that sox would read: what romtone writes, or a data chunk's declared frames.
+    const uint64_t frames = converts ? file.values : file.info.frame_count;
+    if (file.mendable) {
+        std::fputs("; sox makes a copy that romtone converts", stdout);
+        if (frames != 0) std::printf(" (%llu byte%s of ROM)", static_cast<unsigned long long>(frames), plural(frames));
+        if (lower_rate) std::printf(", and one at %u Hz", copy_rate);
+    } else if (lower_rate) {
+        std::printf("; a copy at %u Hz", copy_rate);
+    }
+    const uint64_t lower_values = lower_rate ? values_at_copy_rate(frames, rate) : 0;
+    if (lower_rate && frames != 0)
+        std::printf(" (%llu byte%s)", static_cast<unsigned long long>(lower_values), plural(lower_values));
+    if (file.mendable || lower_rate) std::putchar(':');
+    std::putchar('\n');
+    if (!file.mendable && !lower_rate) return converts;
+    if (const char* why_not = command_refusal(path, shown_as_is)) {
+        std::printf("  no command: %s\n", why_not);
+        return converts;
+    }
+    if (file.mendable) say_copy(path, "-pcm", 0);
+    if (lower_rate) say_copy(path, "-8000hz", copy_rate);
     return converts;
 }
 
-namespace {
-
-// For build scripts: the sample rate alone of a file romtone converts; of any
-// other file, its usual lines.
+// For build scripts: the sample rate alone of a file romtone converts and a player
+// can play; of any other file, its usual lines.
 int print_rate(const char* path)
 {
-    const wave_info info = wave_open_read(path);
-    const bool converts = info.frame_count != 0 && info.channels == 1 && count_values(info.frame_count) > 0;
-    wave_close_read();
-    if (!converts) {
-        info_describe(path);
+    const examination file = examine(path);
+    if (file.cause != file_converts || file.info.sample_rate == 0) {
+        say(path, file);
         return 1;
     }
-    std::printf("%u\n", info.sample_rate);
+    std::printf("%u\n", file.info.sample_rate);
     return 0;
 }
 
 }  // namespace
 
+bool info_describe(const char* path) { return say(path, examine(path)); }
+
 int romtone_info_main(int argc, char** argv)
 {
+    // Only to tell which bytes of a name the terminal shows as characters.
+    std::setlocale(LC_CTYPE, "");
     const bool rate = argc > 1 && std::strcmp(argv[1], "--rate") == 0;
     if (argc < 2 || (rate && argc != 3)) {
-        std::fputs(usage, stdout);
+        std::fputs(message_info_usage, stdout);
         return 1;
     }
     if (rate) return print_rate(argv[2]);

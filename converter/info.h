@@ -2,7 +2,7 @@
 // for a file it refuses, why, and a command that makes a copy it converts.
 #pragma once
 
+// Prints romtone-info's lines for the file at path. Returns true when romtone converts it.
+bool info_describe(const char* path);
 // Runs the whole command. Returns the exit status: 0 when romtone converts every file.
 int romtone_info_main(int argc, char** argv);
-// Prints romtone-info's lines for one file. Returns true when romtone converts it.
-bool info_describe(const char* path);

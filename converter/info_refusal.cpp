@@ -1,5 +1,6 @@
 #include "info_refusal.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -34,46 +35,57 @@ void put_tag(const char* tag)
 
 }  // namespace
 
-bool say_refusal(const wave_refusal& why)
+void say_error(int error)
+{
+    // In the line's own lower case: "no such file or directory", "input/output error".
+    const char* const text = error == EISDIR ? "is a directory" : std::strerror(error);
+    std::putchar(text[0] >= 'A' && text[0] <= 'Z' ? text[0] - 'A' + 'a' : text[0]);
+    if (text[0] != '\0') std::fputs(text + 1, stdout);
+}
+
+void say_refusal(const wave_refusal& why)
 {
     switch (why.cause) {
-    case wave_cannot_open: std::fputs(std::strerror(why.error), stdout); return false;
+    case wave_cannot_open: say_error(why.error); break;
     case wave_not_riff:
         std::fputs("begins with ", stdout);
         put_tag(why.found);
         std::fputs(", not RIFF", stdout);
-        return std::memcmp(why.found, "RIFX", 4) == 0;
+        break;
     case wave_not_wave:
         std::fputs("a RIFF file of the form ", stdout);
         put_tag(why.found);
         std::fputs(", not WAVE", stdout);
-        return false;
+        break;
     case wave_format_not_first:
         std::fputs("its first chunk is ", stdout);
         put_tag(why.found);
         std::fputs("; romtone needs the format chunk (fmt ) first", stdout);
-        return true;
+        break;
     case wave_format_too_short:
         std::printf("its format chunk declares %u bytes, fewer than the 16 of PCM", why.size);
-        return false;
+        break;
     case wave_not_pcm:
         std::printf("format %u%s; romtone reads integer PCM (format 1) only", why.format, format_name(why.format));
-        return true;
+        break;
     case wave_chunk_before_data:
         std::fputs("a ", stdout);
         put_tag(why.found);
         std::printf(" chunk (%u bytes at byte %llu) stands before the data chunk; only fact chunks may", why.size,
                     static_cast<unsigned long long>(why.offset));
-        return true;
+        break;
     case wave_header_cut:
         std::printf("ends at byte %llu, inside its header", static_cast<unsigned long long>(why.offset));
-        return false;
-    case wave_block_align_zero: std::fputs("its format chunk gives 0 bytes a frame (block_align)", stdout); return false;
+        break;
+    case wave_block_align_zero: std::fputs("its format chunk gives 0 bytes a frame (block_align)", stdout); break;
     case wave_less_than_a_frame:
         if (why.size == 0) std::fputs("the data chunk is empty", stdout);
         else std::printf("the data chunk holds %u byte%s, less than one frame", why.size, why.size == 1 ? "" : "s");
-        return false;
+        break;
+    case wave_header_unreadable:
+        std::fputs("reading its header failed: ", stdout);
+        say_error(why.error);
+        break;
     case wave_accepted: break;
     }
-    return false;
 }

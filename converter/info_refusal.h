@@ -3,6 +3,7 @@
 
 #include <romtone/wave.h>
 
-// Prints the cause of a refusal with its facts, without a line end. Returns true
-// when sox makes a copy of such a file that romtone converts.
-bool say_refusal(const wave_refusal& why);
+// Prints the cause of a refusal with its facts, without a line end.
+void say_refusal(const wave_refusal& why);
+// Prints the system's text for an errno value, in lower case like every line's.
+void say_error(int error);

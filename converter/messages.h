@@ -28,3 +28,5 @@ inline constexpr char sounds_bad_header[] = "the header's name \"%s\" holds a qu
 inline constexpr char sounds_cannot_read[] = "can't read the sound %s\n";
 inline constexpr char sounds_cannot_write[] = "can't write the file %s\n";
 inline constexpr char sounds_cannot_read_arguments[] = "can't read the argument file %s\n";
+// romtone-info's usage line, printed before status 1 when no file is given.
+inline constexpr char message_info_usage[] = "usage: romtone-info FILE.wav... | romtone-info --rate FILE.wav\n";

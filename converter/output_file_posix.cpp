@@ -1,72 +1,29 @@
-// The output file on POSIX systems: mkstemp beside the output, rename over it.
+// The output file on POSIX systems: a temporary file beside the output, renamed over
+// it. On Linux, where the file system allows it, the temporary file has no name
+// (O_TMPFILE) until the text is complete, so that not even SIGKILL leaves one behind;
+// elsewhere it is made by mkstemp.
 #include "output_file.h"
+#include "output_signals_posix.h"
+#include "unnamed_file_posix.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
 const char temp_pattern[] = ".romtone-XXXXXX";
-// Every signal that ends the process by default and can be caught: Ctrl-C and Ctrl-\,
-// kill, a closed terminal, timers, the user signals and a CPU-time limit.
-const int interrupt_signals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGALRM,
-                                 SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF};
-
 const char* output_path = nullptr;
 // The output's folder, as the output's name gives it, and the pattern.
 char temp_path[4096 + sizeof temp_pattern];
 FILE* temp_stream = nullptr;
-// The temporary file's name while it exists, for the signal handler.
-const char* volatile temp_to_remove = nullptr;
-
-// Removes the temporary file, then ends the process as the signal would have.
-// Only async-signal-safe calls.
-extern "C" void remove_and_reraise(int signal_number)
-{
-    const char* path = temp_to_remove;
-    if (path != nullptr) unlink(path);
-    signal(signal_number, SIG_DFL);
-    raise(signal_number);
-}
-
-// Signals held back while the temporary file comes into being or takes the output's
-// name, so that the handler never misses the file nor removes the output.
-struct signals_held {
-    signals_held()
-    {
-        sigset_t interrupts;
-        sigemptyset(&interrupts);
-        for (int s : interrupt_signals) sigaddset(&interrupts, s);
-        sigprocmask(SIG_BLOCK, &interrupts, &before);
-    }
-    ~signals_held() { sigprocmask(SIG_SETMASK, &before, nullptr); }
-    sigset_t before;
-};
-
-void install_handlers()
-{
-    // A write beyond a file-size limit then fails with EFBIG and is reported,
-    // instead of the signal killing the process with the file half written.
-    signal(SIGXFSZ, SIG_IGN);
-    for (int s : interrupt_signals) {
-        struct sigaction action = {};
-        // A signal that the caller ignores (nohup) stays ignored, and one that a program
-        // running the conversion in-process handles (libFuzzer's timer) stays its own.
-        if (sigaction(s, nullptr, &action) != 0) continue;
-        if (action.sa_handler != SIG_DFL && action.sa_handler != remove_and_reraise) continue;
-        action.sa_handler = remove_and_reraise;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = 0;
-        sigaction(s, &action, nullptr);
-    }
-}
-
+// The unnamed file's descriptor, while it has no name; -1 otherwise.
+int unnamed_fd = -1;
 // The permission bits that creating or truncating the output in place would give it.
 // Set-id and sticky bits are never carried over: a file planted with them must not
 // come back owned by whoever ran romtone.
@@ -89,13 +46,32 @@ bool beside_output(const char* name, size_t size)
     return true;
 }
 
+// Names the unnamed file: the output's own name where there is no output yet (a link
+// never replaces a file), else a new temporary name that the rename then moves over
+// the output. Signals are held by the caller.
+bool link_unnamed()
+{
+    if (unnamed_link(unnamed_fd, output_path)) {
+        temp_path[0] = '\0';
+        return true;
+    }
+    start_writeback(unnamed_fd);
+    if (!beside_output(temp_pattern, sizeof temp_pattern) || !unnamed_link_new(unnamed_fd, temp_path)) return false;
+    temp_to_remove = temp_path;
+    return true;
+}
+
 int create_temp(const struct stat* existing)
 {
-    if (!beside_output(temp_pattern, sizeof temp_pattern)) return -1;
     const signals_held held;
-    const int fd = mkstemp(temp_path);
-    if (fd < 0) return -1;
-    temp_to_remove = temp_path;
+    int fd = beside_output(".", 2) ? unnamed_open(temp_path, output_mode(existing)) : -1;
+    unnamed_fd = fd;
+    if (fd < 0) {
+        if (!beside_output(temp_pattern, sizeof temp_pattern)) return -1;
+        fd = mkstemp(temp_path);
+        if (fd < 0) return -1;
+        temp_to_remove = temp_path;
+    }
     // The replaced output keeps its owner and group where the system allows it (root);
     // where fchown is refused it belongs to the runner, which is no failure.
     if (existing != nullptr) {
@@ -107,7 +83,7 @@ int create_temp(const struct stat* existing)
 void remove_temp()
 {
     const signals_held held;
-    unlink(temp_path);
+    if (temp_to_remove != nullptr) unlink(temp_path);
     temp_to_remove = nullptr;
 }
 
@@ -124,6 +100,16 @@ bool replacement_allowed(const struct stat& existing)
     return stat(temp_path, &folder) == 0 && ((folder.st_mode & S_ISVTX) == 0 || folder.st_uid == runner);
 }
 
+// Whether the output holds the finished text's bytes already.
+bool output_unchanged()
+{
+    FILE* const existing = std::fopen(output_path, "rb");
+    if (existing == nullptr) return false;
+    const bool same = output_same_bytes(temp_stream, existing);
+    std::fclose(existing);
+    return same;
+}
+
 }  // namespace
 
 FILE* output_open(const char* output_name)
@@ -138,6 +124,7 @@ FILE* output_open(const char* output_name)
     install_handlers();
     const int fd = create_temp(exists ? &existing : nullptr);
     if (fd < 0) return nullptr;
+    // Open for reading too, so that the finished text can be read back before it is kept.
     if (fchmod(fd, output_mode(exists ? &existing : nullptr)) != 0 || (temp_stream = fdopen(fd, "w+")) == nullptr) {
         close(fd);
         remove_temp();
@@ -148,25 +135,33 @@ FILE* output_open(const char* output_name)
 
 bool output_close(bool complete, bool keep_same)
 {
-    if (complete && keep_same && std::fflush(temp_stream) == 0) {
-        FILE* const existing = std::fopen(output_path, "rb");
-        const bool same = existing != nullptr && output_same_bytes(temp_stream, existing);
-        if (existing != nullptr) std::fclose(existing);
-        if (same) {
-            std::fclose(temp_stream);
-            temp_stream = nullptr;
-            remove_temp();
-            return true;
-        }
+    // An unnamed file is linked in while it is still open, once all of it is written.
+    bool kept = complete && std::fflush(temp_stream) == 0;
+    if (kept && keep_same && output_unchanged()) {
+        std::fclose(temp_stream);
+        temp_stream = nullptr;
+        unnamed_fd = -1;
+        remove_temp();
+        return true;
     }
-    const bool closed = std::fclose(temp_stream) == 0;
-    temp_stream = nullptr;
-    if (complete && closed) {
+    if (kept && unnamed_fd >= 0) {
         const signals_held held;
-        if (std::rename(temp_path, output_path) == 0) {
+        kept = link_unnamed();
+    }
+    unnamed_fd = -1;
+    kept = std::fclose(temp_stream) == 0 && kept;
+    temp_stream = nullptr;
+    if (kept) {
+        const signals_held held;
+        // Linked under the output's own name: nothing to rename.
+        if (temp_path[0] == '\0' || std::rename(temp_path, output_path) == 0) {
             temp_to_remove = nullptr;
             return true;
         }
+    }
+    // Linked in as the output itself, which then failed to close: removed again.
+    if (temp_path[0] == '\0') {
+        unlink(output_path);
     }
     remove_temp();
     return false;

@@ -1,7 +1,16 @@
-// A file name as the system's shell takes it in a command line.
+// A file name in a command line that the user pastes into the system's shell, and
+// what the system tells of names and terminals for it. One source file per system.
 #pragma once
 
 #include <cstdio>
 
-// Writes name to out, quoted where the shell would otherwise split or expand it.
+// Why name has no form that the shell takes literally; nullptr when it has one. Names
+// with control characters are refused before this is asked.
+const char* shell_refusal(const char* name);
+// Writes name as the shell takes it literally and sox as that very file: quoted, and
+// a relative name from the current folder, so that it never reads as an option, a
+// command or a URL.
 void shell_quote(FILE* out, const char* name);
+// Whether something has this name: a file, a folder, or a link even to nothing.
+bool name_taken(const char* name);
+bool is_terminal(FILE* stream);

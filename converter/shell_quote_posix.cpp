@@ -1,20 +1,36 @@
-// POSIX shells: a name of only safe characters stands as it is; any other goes in
-// single quotes, inside which only the single quote itself needs care.
+// POSIX shells (dash among them, which has no $'...'): a name of only safe characters
+// stands as it is; any other goes in single quotes, inside which only the single
+// quote itself needs care, and every byte else, glob characters too, is literal.
 #include "shell_quote.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
+
+const char* shell_refusal(const char*) { return nullptr; }
 
 void shell_quote(FILE* out, const char* name)
 {
     const char safe[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-+./,:@%";
+    // "-n" would be an option, "|cmd" a command and "http:..." a URL to sox.
+    const char* const from_here = name[0] == '/' ? "" : "./";
     if (*name != '\0' && std::strspn(name, safe) == std::strlen(name)) {
-        std::fputs(name, out);
+        std::fprintf(out, "%s%s", from_here, name);
         return;
     }
-    std::fputc('\'', out);
+    std::fprintf(out, "'%s", from_here);
     for (const char* c = name; *c != '\0'; ++c) {
         if (*c == '\'') std::fputs("'\\''", out);
         else std::fputc(*c, out);
     }
     std::fputc('\'', out);
 }
+
+bool name_taken(const char* name)
+{
+    struct stat info;
+    return lstat(name, &info) == 0;
+}
+
+bool is_terminal(FILE* stream) { return isatty(fileno(stream)) == 1; }

@@ -1,5 +1,33 @@
-// cmd.exe: a name goes in double quotes, which no Windows file name holds; a
-// backslash stays as it is.
+// cmd.exe: a name goes in double quotes, which no Windows file name holds, and inside
+// which cmd takes every character literally but %, which it expands even there (and
+// !, but only where delayed expansion was turned on); a backslash stays as it is.
 #include "shell_quote.h"
 
-void shell_quote(FILE* out, const char* name) { std::fprintf(out, "\"%s\"", name); }
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <io.h>
+
+#include <cstring>
+
+const char* shell_refusal(const char* name)
+{
+    return std::strchr(name, '%') != nullptr ? "cmd expands the % in its name, even in quotes" : nullptr;
+}
+
+void shell_quote(FILE* out, const char* name)
+{
+    // A name from the root (\x), a drive (C:) or a share (\\host) is given whole; sox
+    // takes "./" as the current folder, as any program's fopen does.
+    const bool from_root = name[0] == '\\' || name[0] == '/' || (name[0] != '\0' && name[1] == ':');
+    std::fprintf(out, "\"%s%s\"", from_root ? "" : "./", name);
+}
+
+bool name_taken(const char* name)
+{
+    static wchar_t wide[32768];
+    if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, name, -1, wide, 32768) <= 0) return false;
+    return GetFileAttributesW(wide) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool is_terminal(FILE* stream) { return _isatty(_fileno(stream)) != 0; }

@@ -9,8 +9,9 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
+#include <iostream>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -34,13 +35,19 @@ const std::string native_romtone = ROMTONE_NATIVE_BIN;
 // The romtone-sounds built here, for the same.
 const std::string native_romtone_sounds = ROMTONE_SOUNDS_NATIVE_BIN;
 
-// The size of the first temporary text file in folder, or -1 while there is none.
-long temporary_size(const std::string& folder)
+// The size of the text file that the process writes in folder, named or not
+// (O_TMPFILE), as its open descriptors show it; -1 while it has none.
+long temporary_size(pid_t process, const std::string& folder)
 {
-    for (const auto& name : support::entries_of(folder)) {
+    const std::string fds = "/proc/" + std::to_string(process) + "/fd";
+    for (const auto& fd : support::entries_of(fds)) {
+        char target[4096];
+        const ssize_t length = readlink((fds + "/" + fd).c_str(), target, sizeof target - 1);
+        if (length <= 0) continue;
+        const std::string path(target, size_t(length));
         struct stat info;
-        const std::string path = folder + "/" + name;
-        if (name.rfind(".romtone-", 0) == 0 && stat(path.c_str(), &info) == 0) return long(info.st_size);
+        if (path.starts_with(folder + "/") && !path.ends_with(".wav") && stat((fds + "/" + fd).c_str(), &info) == 0)
+            return long(info.st_size);
     }
     return -1;
 }
@@ -62,11 +69,11 @@ pid_t start_quietly(const std::string& program, const std::vector<std::string>& 
     _exit(127);
 }
 
-// Waits until the temporary file in folder holds at least bytes, then sends the
-// signal. Returns false when the child ended first.
+// Waits until the text that child writes in folder holds at least bytes, then sends
+// the signal. Returns false when the child ended first.
 bool interrupt_at(pid_t child, const std::string& folder, long bytes, int signal_number, int& status)
 {
-    while (temporary_size(folder) < bytes) {
+    while (temporary_size(child, folder) < bytes) {
         if (waitpid(child, &status, WNOHANG) == child) return false;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
@@ -74,10 +81,18 @@ bool interrupt_at(pid_t child, const std::string& folder, long bytes, int signal
     return waitpid(child, &status, 0) == child;
 }
 
+// Whether the file system of folder gives files that have no name (O_TMPFILE).
+bool unnamed_files(const std::string& folder)
+{
+    const int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (fd >= 0) close(fd);
+    return fd >= 0;
+}
+
 struct interruption {
     const char* name;
     int signal_number;
-    bool temporary_removed;  // SIGKILL cannot be caught
+    bool temporary_removed;  // SIGKILL cannot be caught: only an unnamed file is gone
 };
 
 void PrintTo(const interruption& i, std::ostream* os) { *os << i.name; }
@@ -100,7 +115,7 @@ TEST_P(Interrupted, LeavesTheOldOutputUnchangedAndEndsByTheSignal)
     EXPECT_EQ(WTERMSIG(status), GetParam().signal_number);
 
     EXPECT_EQ(read_file(input + ".txt"), old_text);
-    if (GetParam().temporary_removed) {
+    if (GetParam().temporary_removed || unnamed_files(dir.dir)) {
         EXPECT_EQ(dir.entries(), (std::vector<std::string>{"big.wav", "big.wav.txt"}));
     }
 }
@@ -114,6 +129,47 @@ INSTANTIATE_TEST_SUITE_P(Signals, Interrupted,
                                          interruption{"SIGPROF", SIGPROF, true},
                                          interruption{"SIGKILL", SIGKILL, false}),
                          support::case_name());
+
+// SIGKILL at random moments of a whole run, from its start to its end: where the file
+// system gives unnamed files, no temporary file is ever left, and the output is either
+// the old one or the new one, whole.
+TEST(Fault, SigkillAtRandomMomentsLeavesNoTemporaryFile)
+{
+    support::scratch dir;
+    if (!unnamed_files(dir.dir)) GTEST_SKIP() << "the file system has no unnamed files (O_TMPFILE)";
+    const std::string input = dir.path("big.wav");
+    const std::string old_text = support::write_large_input(input);
+    // How long a whole run takes here.
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(support::run(native_romtone, {input}).status, 0);
+    const auto whole = std::chrono::steady_clock::now() - start;
+    const std::string new_text = read_file(input + ".txt");
+    std::mt19937 random(std::random_device{}());
+    constexpr int kills = 20;
+    int killed = 0, left = 0, replaced = 0;
+    for (int i = 0; i < kills; ++i) {
+        support::write_file(input + ".txt", old_text);
+        const auto delay = std::chrono::duration_cast<std::chrono::microseconds>(whole) *
+                           std::uniform_real_distribution<>(0, 1.3)(random);
+        const pid_t child = start_quietly(native_romtone, {input});
+        std::this_thread::sleep_for(delay);
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (WIFSIGNALED(status)) ++killed;
+        if (dir.entries() != std::vector<std::string>{"big.wav", "big.wav.txt"}) {
+            ++left;
+            for (const auto& name : dir.entries())
+                if (name.starts_with(".romtone-")) std::filesystem::remove(dir.path(name));
+        }
+        const std::string text = read_file(input + ".txt");
+        replaced += text == new_text;
+        EXPECT_TRUE(text == old_text || text == new_text) << "kill " << i << " after " << delay.count() << " us";
+    }
+    EXPECT_EQ(left, 0);
+    std::cout << "SIGKILL at random moments: " << killed << " of " << kills << " runs killed, " << left
+              << " temporary files left, " << replaced << " outputs new and whole, the others old and whole\n";
+}
 
 // A shell's file-size limit, with SIGXFSZ left at its default action (which kills).
 TEST(Fault, AFileSizeLimitGivesItsMessageAndLeavesNothing)
@@ -197,6 +253,30 @@ TEST(Fault, AReadErrorIsAFailureThatKeepsTheOldOutput)
         EXPECT_EQ(result.status, 1);
         EXPECT_TRUE(read_file(input + ".txt") == old_text) << "the old output was replaced";
         EXPECT_EQ(dir.entries(), (std::vector<std::string>{"in.wav", "in.wav.txt", "trace"}));
+    }
+}
+
+// romtone-info on a read that fails inside the header says so, with the system's text,
+// rather than that the file ends there.
+TEST(Fault, AReadErrorInTheHeaderIsSaidAsItIs)
+{
+    REQUIRE_TOOL("strace");
+    support::scratch dir;
+    const std::string input = dir.path("in.wav");
+    support::write_file(input, wave_bytes(support::mono8("ab")));
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    std::vector<std::string> args = {"ASAN_OPTIONS=" + std::string(asan != nullptr ? asan : "") + ":detect_leaks=0",
+                                     "strace", "-f", "-o", "/dev/null", "-e", "trace=read", "-P", input,
+                                     "-e", "inject=read:error=EIO:when=1"};
+    for (const auto& word : support::romtone_info_command()) args.push_back(word);
+    args.push_back(input);
+    const auto result = run("/usr/bin/env", args);
+    EXPECT_EQ(result.status, 1);
+    // Windows gives its own text for the error.
+    const std::string said = input + ": reading its header failed: ";
+    EXPECT_TRUE(result.out.starts_with(said)) << result.out;
+    if (support::text_line_end == std::string("\n")) {
+        EXPECT_EQ(result.out, said + "input/output error\n");
     }
 }
 
@@ -301,7 +381,8 @@ INSTANTIATE_TEST_SUITE_P(Headers, HugeSize, testing::ValuesIn(huge_sizes()), sup
 }  // namespace
 
 // romtone-sounds writes each file as romtone writes its text: interrupted at any
-// moment of a long sound's C file, it leaves the earlier file and no temporary one.
+// moment of a long sound's C file, it leaves the earlier file and no temporary one
+// (after SIGKILL, where the file system gives unnamed files).
 TEST(Fault, AnInterruptedSoundsRunLeavesEachFileWholeOrAsItWas)
 {
     support::scratch dir;
@@ -311,9 +392,11 @@ TEST(Fault, AnInterruptedSoundsRunLeavesEachFileWholeOrAsItWas)
     std::filesystem::create_directory(out);
     const std::string old_text = "an older sound\n";
     support::write_file(out + "/big_wav.c", old_text);
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
-    for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
-        const long bytes = 1 + std::rand() % (8 << 20);
+    std::mt19937 random(std::random_device{}());
+    std::vector<int> signals = {SIGINT, SIGTERM, SIGHUP};
+    if (unnamed_files(out)) signals.push_back(SIGKILL);
+    for (int signal_number : signals) {
+        const long bytes = std::uniform_int_distribution<long>(1, 8 << 20)(random);
         const pid_t child = start_quietly(native_romtone_sounds, {out, input});
         int status = 0;
         ASSERT_TRUE(interrupt_at(child, out, bytes, signal_number, status)) << "status " << status;

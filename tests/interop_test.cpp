@@ -1,7 +1,9 @@
 // romtone and the wave writer against programs nobody here wrote: files made by sox,
 // espeak-ng, ffmpeg and Python's wave module, the text compiled by the host C compiler,
 // and written files read back by Python's wave module and sox.
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 
 using support::expected_text;
 using support::read_file;
+using support::lines_of;
 using support::run;
 
 namespace {
@@ -106,8 +109,9 @@ TEST_P(MadeByOthers, ConvertsToTheValuesPythonReads)
     // romtone-info agrees, and counts the values romtone wrote.
     const auto info = support::run_romtone_info({dir.path("in.wav")});
     EXPECT_EQ(info.status, 0) << info.out;
-    const std::string writes = ": romtone writes " + std::to_string(values.size()) + " values" + support::text_line_end;
-    EXPECT_TRUE(info.out.ends_with(writes)) << info.out;
+    const std::string count = std::to_string(values.size());
+    EXPECT_NE(info.out.find(": romtone writes " + count + " values, " + count + " bytes of ROM"), std::string::npos)
+        << info.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, MadeByOthers, testing::ValuesIn(made_files), support::case_name());
@@ -152,16 +156,35 @@ const refused_file refused_files[] = {
      "format 65534 (extensible); romtone reads integer PCM (format 1) only"},
     {"sox u-law", "sox", "sox -n -r 8000 -e u-law -c 1 in.wav synth 0.05 sine 440", "in.wav",
      "format 7 (u-law); romtone reads integer PCM (format 1) only"},
+    {"sox A-law", "sox", "sox -n -r 8000 -e a-law -c 1 in.wav synth 0.05 sine 440", "in.wav",
+     "format 6 (A-law); romtone reads integer PCM (format 1) only"},
+    {"sox MS ADPCM", "sox", "sox -n -r 8000 -e ms-adpcm -c 1 in.wav synth 0.05 sine 440", "in.wav",
+     "format 2 (Microsoft ADPCM); romtone reads integer PCM (format 1) only"},
+    {"sox IMA ADPCM", "sox", "sox -n -r 8000 -e ima-adpcm -c 1 in.wav synth 0.05 sine 440", "in.wav",
+     "format 17 (IMA ADPCM); romtone reads integer PCM (format 1) only"},
     {"sox stereo, a name to quote", "sox", "sox -n -r 8000 -b 16 -c 2 \"it's a tone.wav\" synth 0.05 sine 440",
      "it's a tone.wav", "2 channels; romtone converts mono files only"},
     {"sox RIFX", "sox", "sox -n -r 8000 -b 16 -B -c 1 in.wav synth 0.05 sine 440", "in.wav",
      "begins with RIFX, not RIFF"},
+    {"sox stereo at 44100 Hz", "sox", "sox -n -r 44100 -b 16 -c 2 in.wav synth 0.5 sine 440", "in.wav",
+     "2 channels; romtone converts mono files only"},
 };
 
 void PrintTo(const refused_file& f, std::ostream* os) { *os << f.name; }
 
+// The number after "(" in "... (N byte" of a line, where a copy's bytes are told.
+std::string bytes_told(const std::string& line, const std::string& after)
+{
+    const size_t at = line.find(after);
+    if (at == std::string::npos) return "";
+    const size_t start = at + after.size();
+    return line.substr(start, line.find(' ', start) - start);
+}
+
 class Mending : public testing::TestWithParam<refused_file> {};
 
+// Each command is run as it stands; each copy is one that romtone converts, of the
+// bytes the first line says.
 TEST_P(Mending, TheSuggestedCommandMakesACopyRomtoneConverts)
 {
     REQUIRE_TOOL(GetParam().tool);
@@ -171,22 +194,151 @@ TEST_P(Mending, TheSuggestedCommandMakesACopyRomtoneConverts)
     const std::string input = dir.path(GetParam().file);
     const auto info = support::run_romtone_info({input});
     EXPECT_EQ(info.status, 1);
-    const std::string end = support::text_line_end;
-    const size_t first_end = info.out.find(end);
-    ASSERT_NE(first_end, std::string::npos) << info.out;
-    EXPECT_EQ(info.out.substr(0, first_end), input + ": " + GetParam().cause);
-    const std::string mend = info.out.substr(first_end + end.size());
-    ASSERT_TRUE(mend.starts_with("  sox ") && mend.ends_with(end)) << info.out;
-
-    const auto mended = support::shell(mend.substr(0, mend.size() - end.size()));
-    ASSERT_EQ(mended.status, 0) << mend << mended.err;
-    std::string copy = input;
-    copy.replace(copy.size() - 4, 4, "-pcm.wav");
-    EXPECT_EQ(support::run_romtone({copy}).status, 0) << copy;
-    EXPECT_EQ(support::run_romtone_info({copy}).status, 0) << copy;
+    const auto lines = lines_of(info.out);
+    ASSERT_GE(lines.size(), 2u) << info.out;
+    EXPECT_TRUE(lines[0].starts_with(input + ": " + GetParam().cause + "; sox makes a copy that romtone converts"))
+        << lines[0];
+    const std::string stem = input.substr(0, input.size() - 4);
+    for (size_t i = 1; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i]);
+        ASSERT_TRUE(lines[i].starts_with("  sox "));
+        const bool lower_rate = lines[i].find(" -r 8000 ") != std::string::npos;
+        const std::string copy = stem + (lower_rate ? "-8000hz.wav" : "-pcm.wav");
+        const auto mended = support::shell(lines[i]);
+        ASSERT_EQ(mended.status, 0) << mended.err;
+        EXPECT_EQ(support::run_romtone({copy}).status, 0) << copy;
+        const auto copied = support::run_romtone_info({copy});
+        EXPECT_EQ(copied.status, 0) << copy;
+        EXPECT_NE(copied.out.find(" 8 bits, "), std::string::npos) << copied.out;
+        // The bytes of ROM told for the copy are those romtone writes of it.
+        const std::string told = bytes_told(lines[0], lower_rate ? "at 8000 Hz (" : "converts (");
+        if (!told.empty()) {
+            EXPECT_NE(copied.out.find(", " + told + " bytes of ROM"), std::string::npos) << copied.out;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, Mending, testing::ValuesIn(refused_files), support::case_name());
+
+// A copy at 8000 Hz of a sound romtone converts at 44100 Hz takes the bytes it says.
+TEST(Mending, ACopyAt8000HzTakesTheBytesItSays)
+{
+    REQUIRE_TOOL("sox");
+    support::scratch dir;
+    ASSERT_EQ(shell_in(dir, "sox -n -r 44100 -b 16 -c 1 in.wav synth 0.37 sine 440").status, 0);
+    const auto info = support::run_romtone_info({dir.path("in.wav")});
+    EXPECT_EQ(info.status, 0);
+    const auto lines = lines_of(info.out);
+    ASSERT_EQ(lines.size(), 2u) << info.out;
+    EXPECT_NE(lines[0].find(": romtone writes 16317 values, 16317 bytes of ROM; a copy at 8000 Hz (2960 bytes):"),
+              std::string::npos)
+        << lines[0];
+    ASSERT_EQ(support::shell(lines[1]).status, 0) << lines[1];
+    const auto copied = support::run_romtone_info({dir.path("in-8000hz.wav")});
+    EXPECT_NE(copied.out.find(" 8000 Hz, 8 bits, 2960 frames (0.370 s): romtone writes 2960 values, 2960 bytes of ROM"),
+              std::string::npos)
+        << copied.out;
+}
+
+// Files that sox cannot read either get no command, and sox indeed refuses them.
+TEST(Mending, NoCommandWhereSoxCannotMakeTheCopy)
+{
+    REQUIRE_TOOL("sox");
+    const auto layout = [](uint16_t format, uint16_t channels, uint16_t bits) {
+        support::wave_layout l = support::mono8("abcd");
+        l.audio_format = format;
+        l.channels = channels;
+        l.bits_per_sample = bits;
+        l.block_align = 1;
+        return support::wave_bytes(l);
+    };
+    const struct {
+        const char* name;
+        std::string file;
+    } files[] = {{"no channel", layout(1, 0, 8)},
+                 {"MP3", layout(0x55, 1, 0)},
+                 {"format 80", layout(80, 1, 8)},
+                 {"float of 8 bits", layout(3, 1, 8)},
+                 {"extensible without its extension", layout(0xFFFE, 1, 8)}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        support::scratch dir;
+        support::write_file(dir.path("in.wav"), f.file);
+        const auto info = support::run_romtone_info({dir.path("in.wav")});
+        EXPECT_EQ(info.status, 1);
+        EXPECT_EQ(lines_of(info.out).size(), 1u) << info.out;
+        EXPECT_NE(shell_in(dir, "sox in.wav -b 8 out.wav 2>/dev/null").status, 0);
+    }
+}
+
+// Names chosen against the user who pastes the suggested line, each of a stereo
+// file given from the folder it is in: run by dash (Debian's sh), the line makes the
+// copy of that very file, beside it, and touches nothing else. Names with control
+// characters get no command.
+struct hostile_name {
+    const char* name;
+    std::string file;
+    std::vector<std::string> others;  // files that the name could be taken for
+    std::string copy;                 // empty: no command is printed
+};
+
+void PrintTo(const hostile_name& h, std::ostream* os) { *os << h.name; }
+
+const hostile_name hostile_names[] = {
+    {"an option", "-n.wav", {}, "-n-pcm.wav"},
+    {"the sound card", "-d.wav", {}, "-d-pcm.wav"},
+    {"standard input", "-", {}, "--pcm.wav"},
+    {"a command", "|touch pwned;cat st.wav", {"st.wav"}, "|touch pwned;cat st-pcm.wav"},
+    {"a glob", "[ab].wav", {"a.wav", "b.wav"}, "[ab]-pcm.wav"},
+    {"a URL", "http:/127.0.0.1:9/x.wav", {}, "http:/127.0.0.1:9/x-pcm.wav"},
+    {"command substitution", "$(touch pwned).wav", {}, "$(touch pwned)-pcm.wav"},
+    {"backticks and quotes", "`touch pwned`'\"'.wav", {}, "`touch pwned`'\"'-pcm.wav"},
+    {"a variable", "%PATH%$HOME.wav", {}, "%PATH%$HOME-pcm.wav"},
+    {"not UTF-8", "\xff\xfe.wav", {}, "\xff\xfe-pcm.wav"},
+    {"a copy that exists", "st.wav", {"st-pcm.wav"}, "st-pcm-2.wav"},
+    {"a newline", "two\nlines.wav", {}, ""},
+    {"an escape", "\x1b[2K\rok.wav", {}, ""},
+};
+
+class HostileName : public testing::TestWithParam<hostile_name> {};
+
+TEST_P(HostileName, ThePastedLineMakesTheCopyOfThatFileAlone)
+{
+    REQUIRE_TOOL("sox");
+    support::scratch dir;
+    const hostile_name& h = GetParam();
+    ASSERT_EQ(shell_in(dir, "sox -n -r 8000 -b 16 -c 2 made.wav synth 0.05 sine 440").status, 0);
+    const std::string made = read_file(dir.path("made.wav"));
+    std::filesystem::remove(dir.path("made.wav"));
+    const size_t slash = h.file.rfind('/');
+    if (slash != std::string::npos) std::filesystem::create_directories(dir.path(h.file.substr(0, slash)));
+    support::write_file(dir.path(h.file), made);
+    for (const auto& other : h.others) support::write_file(dir.path(other), "another file\n");
+    const auto before = support::entries_of(dir.dir);
+
+    std::vector<std::string> from_folder = {"-c", "cd \"$1\" && shift && exec \"$@\"", "sh", dir.dir};
+    for (const auto& word : support::romtone_info_command()) from_folder.push_back(word);
+    from_folder.push_back(h.file);
+    const auto info = run("/bin/sh", from_folder);
+    EXPECT_EQ(info.status, 1);
+    const auto lines = lines_of(info.out);
+    ASSERT_EQ(lines.size(), 2u) << info.out;
+    if (h.copy.empty()) {
+        EXPECT_EQ(lines[1], "  no command: its name holds a control character");
+        return;
+    }
+    const auto pasted = run("/bin/sh", {"-c", "cd \"$1\" && " + lines[1], "sh", dir.dir});
+    ASSERT_EQ(pasted.status, 0) << lines[1] << pasted.err;
+    auto after = before;
+    if (slash == std::string::npos) after.push_back(h.copy);
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(support::entries_of(dir.dir), after) << lines[1];
+    EXPECT_EQ(read_file(dir.path(h.file)), made);
+    for (const auto& other : h.others) EXPECT_EQ(read_file(dir.path(other)), "another file\n") << other;
+    EXPECT_EQ(support::run_romtone({dir.path(h.copy)}).status, 0) << h.copy;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, HostileName, testing::ValuesIn(hostile_names), support::case_name());
 
 // gcc's -pedantic reports every value above 0x7f in the signed `char` array as an
 // overflow, so the pedantic build is the one of a target whose char is unsigned.

@@ -1,9 +1,16 @@
 // The command through the real binary, with what POSIX systems give: permission bits,
 // owners in sticky folders, file-size limits and long paths.
 #include <grp.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +83,13 @@ TEST_P(StickyFolder, RefusesUpFrontAReplacementThatTheFolderForbids)
     support::write_file(output, "kept\n");
     ASSERT_EQ(chmod(output.c_str(), 0666), 0);
     ASSERT_EQ(chown(output.c_str(), c.output_owner, c.output_owner), 0);
+    // The runner may not reach the build tree (a clone in a folder of mode 0700), so it
+    // runs a copy of romtone beside the folder, in the scratch folder it can enter.
+    std::vector<std::string> command = support::romtone_command();
+    const std::string romtone = dir.path("romtone");
+    std::filesystem::copy_file(command.back(), romtone);
+    ASSERT_EQ(chmod(romtone.c_str(), 0755), 0);
+    command.back() = romtone;
 
     // The run is made by a child that has become the runner; its message comes back by a pipe.
     int message[2];
@@ -85,7 +99,9 @@ TEST_P(StickyFolder, RefusesUpFrontAReplacementThatTheFolderForbids)
         close(message[0]);
         if (setgroups(0, nullptr) != 0 || setgid(c.runner) != 0 || setuid(c.runner) != 0) _exit(99);
         if (c.from_inside && chdir(folder.c_str()) != 0) _exit(97);
-        const auto result = run_romtone({c.from_inside ? "s.wav" : input});
+        std::vector<std::string> args(command.begin() + 1, command.end());
+        args.push_back(c.from_inside ? "s.wav" : input);
+        const auto result = support::run(command[0], args);
         const ssize_t written = write(message[1], result.out.data(), result.out.size());
         _exit(written == ssize_t(result.out.size()) ? result.status : 98);
     }
@@ -149,6 +165,81 @@ TEST(Command, LongPathsWorkAndNamesTheSystemRefusesAreRefused)
     result = run_romtone({longest});
     EXPECT_EQ(result.out, support::cannot_open);
     EXPECT_EQ(result.status, 1);
+}
+
+// A file read through a pipe is read once: its lines come from that one reading, and
+// a pipe holding a file romtone refuses gets them as a plain file would.
+TEST(Info, RateReadsAPipeOnce)
+{
+    wave_layout stereo = mono8("abcd");
+    stereo.channels = 2;
+    wave_layout mono = mono8("abcd");
+    mono.sample_rate = 22050;
+    const struct {
+        std::string file, out;
+        int status;
+    } files[] = {{wave_bytes(mono), "22050\n", 0},
+                 {wave_bytes(stereo), ": 2 channels; romtone converts mono files only; sox makes", 1}};
+    for (const auto& f : files) {
+        support::scratch dir;
+        const std::string fifo = dir.path("in.wav");
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        std::thread writer([&] {
+            const int fd = open(fifo.c_str(), O_WRONLY);
+            if (fd < 0) return;
+            [[maybe_unused]] const ssize_t written = write(fd, f.file.data(), f.file.size());
+            close(fd);
+        });
+        // A second opening would wait for a writer for ever.
+        std::vector<std::string> args = {"10"};
+        for (const auto& word : support::romtone_info_command()) args.push_back(word);
+        args.insert(args.end(), {"--rate", fifo});
+        const auto result = support::run("/usr/bin/timeout", args);
+        writer.join();
+        EXPECT_EQ(result.status, f.status) << result.out;
+        EXPECT_NE(result.out.find(f.out), std::string::npos) << result.out;
+    }
+}
+
+// On a terminal, the bytes of a name that the locale's encoding does not hold, and
+// its C1 control characters (CSI is U+009B), are escaped too; into a pipe they are not.
+TEST(Info, OnATerminalBytesNotInTheEncodingAreEscaped)
+{
+    support::scratch dir;
+    const std::string name = dir.path("caf\xc3\xa9\xff\xc2\x9b[2K.wav");
+    const std::string shown = dir.path("caf\xc3\xa9\\377\\302\\233[2K.wav: no such file or directory\r\n");
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(grantpt(master), 0);
+    ASSERT_EQ(unlockpt(master), 0);
+    const std::string terminal = ptsname(master);
+    const std::vector<std::string> command = support::romtone_info_command();
+    const pid_t child = fork();
+    if (child == 0) {
+        setsid();
+        const int slave = open(terminal.c_str(), O_RDWR);
+        dup2(slave, 1);
+        setenv("LC_ALL", "C.UTF-8", 1);
+        std::vector<char*> argv;
+        for (const auto& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+        argv.push_back(const_cast<char*>(name.c_str()));
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    std::string out;
+    char buffer[4096];
+    // The child has ended, so what it wrote is all there; the read ends it.
+    for (ssize_t got; (got = read(master, buffer, sizeof buffer)) > 0;) {
+        out.append(buffer, size_t(got));
+        if (out.find('\n') != std::string::npos) break;
+    }
+    close(master);
+    EXPECT_EQ(out, shown);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(support::run_romtone_info({name}).out, name + ": no such file or directory\n");
 }
 
 }  // namespace

@@ -230,7 +230,7 @@ TEST(Sounds, ASoundRomtoneRefusesGetsRomtonesMessageThenRomtoneInfosLine)
     const std::string path = sounds.dir.path("stereo.wav");
     support::write_file(path, wave_bytes(stereo));
     const auto result = run_romtone_sounds({sounds.dir.path("out"), path});
-    const std::string lines = with_line_end(std::string(message_not_single) + path + ": 2 channels; romtone converts mono files only\n");
+    const std::string lines = with_line_end(std::string(message_not_single) + path + ": 2 channels; romtone converts mono files only");
     EXPECT_EQ(result.out.substr(0, lines.size()), lines);
     EXPECT_EQ(result.status, 1);
 }

@@ -3,6 +3,8 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -199,5 +201,49 @@ TEST_P(Interrupted, LeavesNoTemporaryFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, Interrupted, testing::ValuesIn(interruptions), support::case_name());
+
+// Names that cmd would take apart or expand, each of a stereo file given from its
+// folder: the suggested line names the file as it is, "./" first, in double quotes.
+// cmd itself checks that it takes the line literally: run as a batch file with echo
+// in place of sox, it prints the very words of the line. A name with % gets no line.
+TEST(Windows, HostileNamesReachTheSuggestedLineLiterally)
+{
+    const struct {
+        std::string name, copy;  // copy: empty where no command is given
+    } names[] = {
+        {"a&b.wav", "a&b-pcm.wav"},         {"a^b.wav", "a^b-pcm.wav"},
+        {"(x) y;z,=.wav", "(x) y;z,=-pcm.wav"}, {"-n.wav", "-n-pcm.wav"},
+        {"it's $(x).wav", "it's $(x)-pcm.wav"}, {"!x!.wav", "!x!-pcm.wav"},
+        {"%PATH%.wav", ""},
+    };
+    wave_layout stereo = mono8("abcd");
+    stereo.channels = 2;
+    const char* comspec = std::getenv("ComSpec");
+    ASSERT_NE(comspec, nullptr);
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.name);
+        support::scratch dir;
+        support::write_file(dir.path(n.name), wave_bytes(stereo));
+        // The run starts in the file's folder, as the test is moved there for it.
+        const auto here = std::filesystem::current_path();
+        std::filesystem::current_path(fs_path(dir.dir));
+        const auto info = support::run_romtone_info({n.name});
+        std::filesystem::current_path(here);
+        EXPECT_EQ(info.status, 1) << info.out;
+        const size_t end = info.out.find("\r\n");
+        ASSERT_NE(end, std::string::npos) << info.out;
+        const std::string line = info.out.substr(end + 2, info.out.find("\r\n", end + 2) - end - 2);
+        if (n.copy.empty()) {
+            EXPECT_EQ(line, "  no command: cmd expands the % in its name, even in quotes");
+            continue;
+        }
+        const std::string words = "--no-clobber -t wav --no-glob \"./" + n.name +
+                                  "\" -c 1 -b 8 -e unsigned-integer --no-glob \"./" + n.copy + "\"";
+        EXPECT_EQ(line, "  sox " + words);
+        support::write_file(dir.path("line.cmd"), "@echo " + line.substr(6) + "\r\n");
+        const auto echoed = support::run(comspec, {"/d", "/c", dir.path("line.cmd")});
+        EXPECT_EQ(echoed.out, words + "\r\n");
+    }
+}
 
 }  // namespace

@@ -119,7 +119,24 @@ run_result run_under_test(const std::string& program, const std::vector<std::str
 
 }  // namespace
 
+std::vector<std::string> lines_of(const std::string& out)
+{
+    std::vector<std::string> lines;
+    const std::string end = support::text_line_end;
+    for (size_t start = 0; start < out.size();) {
+        const size_t found = out.find(end, start);
+        if (found == std::string::npos) {
+            lines.push_back(out.substr(start) + "<no line end>");
+            break;
+        }
+        lines.push_back(out.substr(start, found - start));
+        start = found + end.size();
+    }
+    return lines;
+}
+
 std::vector<std::string> romtone_command() { return command_under_test(ROMTONE_UNDER_TEST); }
+std::vector<std::string> romtone_info_command() { return command_under_test(ROMTONE_INFO_UNDER_TEST); }
 
 run_result run_romtone(const std::vector<std::string>& args, long file_size_limit)
 {

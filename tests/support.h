@@ -89,6 +89,7 @@ run_result run(const std::string& program, const std::vector<std::string>& args,
 // The romtone under test: the one built here, or one built for another system with
 // the emulator that runs it (romtone.exe under wine), as the build says.
 std::vector<std::string> romtone_command();
+std::vector<std::string> romtone_info_command();
 // Runs the romtone under test with args, and a file-size limit as run sets one. Every
 // test of the command runs romtone this way, except the few in fault_test that fork it
 // or limit it through a shell, which need the native binary (ROMTONE_NATIVE_BIN).
@@ -97,6 +98,9 @@ run_result run_romtone(const std::vector<std::string>& args, long file_size_limi
 run_result run_romtone_info(const std::vector<std::string>& args);
 // Runs the romtone-sounds under test, the one beside that romtone, with args.
 run_result run_romtone_sounds(const std::vector<std::string>& args);
+// The lines of a command's standard output, without their text-mode line ends; a last
+// line without one is marked "<no line end>".
+std::vector<std::string> lines_of(const std::string& out);
 // POSIX systems: runs a shell command line; its status and standard output.
 run_result shell(const std::string& command);
 // POSIX systems: whether a program is on PATH.

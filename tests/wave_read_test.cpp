@@ -147,8 +147,10 @@ TEST(Reader, TellsWhyItRefusedTheLastFile)
     support::write_file(dir.path("good.wav"), wave_bytes(cut));
     EXPECT_EQ(wave_open_read(dir.path("good.wav").c_str()).frame_count, 2u);
     EXPECT_EQ(wave_open_refusal().cause, wave_accepted);
-    EXPECT_EQ(wave_open_refusal().size, 1u);  // the fifth byte, of a frame cut short
-    EXPECT_EQ(wave_open_refusal().offset, 44u);
+    EXPECT_EQ(wave_open_format().partial_frame, 1u);  // the fifth byte, of a frame cut short
+    EXPECT_EQ(wave_open_format().data_offset, 44u);
+    EXPECT_EQ(wave_open_format().block_align, 2u);
+    EXPECT_EQ(wave_skip_samples(9), 5u);  // 8-bit samples: all five bytes
     wave_close_read();
 }
 

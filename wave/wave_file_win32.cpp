@@ -5,6 +5,9 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 
 namespace {
@@ -24,5 +27,20 @@ bool widen(const char* text, wchar_t (&wide)[room])
 FILE* romtone::open_wave_file(const char* path, const char* mode)
 {
     if (!widen(path, wide_path) || !widen(mode, wide_mode)) return nullptr;
+    // _wfopen refuses a folder as EACCES, which would read as a permission problem.
+    const DWORD attributes = GetFileAttributesW(wide_path);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        errno = EISDIR;
+        return nullptr;
+    }
     return _wfopen(wide_path, wide_mode);
+}
+
+int64_t romtone::bytes_left(FILE* stream)
+{
+    struct _stat64 info;
+    if (_fstat64(_fileno(stream), &info) != 0 || (info.st_mode & _S_IFREG) == 0) return -1;
+    const int64_t at = _ftelli64(stream);
+    if (at < 0) return -1;
+    return at < info.st_size ? info.st_size - at : 0;
 }

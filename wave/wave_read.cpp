@@ -15,31 +15,41 @@ using namespace romtone;
 
 namespace {
 
+// What a refused file gives: nothing.
+constexpr wave_info no_wave = {0, 0, 0, 0};
+
 char tag_buffer[4];
 // Skipped bytes that cannot be seeked over are read into it.
 unsigned char skip_block[1 << 16];
 
 wave_refusal refusal = {wave_accepted, {}, 0, 0, 0, 0};
+wave_format format = {};
 // Where the walk is: the offset of the next byte of the header to read.
 uint64_t position = 0;
-bool cut = false;
+bool ended = false;
 
 // Refuses the file for cause, the tag just read standing as what was found.
 wave_info refuse(wave_refusal_cause cause)
 {
     refusal.cause = cause;
     for (int i = 0; i < 4; ++i) refusal.found[i] = tag_buffer[i];
-    return {0, 0, 0, 0};
+    return no_wave;
 }
 
-// A short read anywhere in the header means the file ended before its data. Where
-// the input can seek, its length says where; a pipe's is the walk's position.
+// A short read anywhere in the header means the file ended before its data, or that
+// reading it failed, which is told with the system's error. Where the input can
+// seek, its length says where it ended; a pipe's is the walk's position.
 bool header_cut()
 {
-    if (cut) return true;
+    if (ended) return true;
     if (!std::feof(in_stream) && !std::ferror(in_stream)) return false;
-    cut = true;
+    ended = true;
     refusal.offset = position;
+    if (std::ferror(in_stream)) {
+        refusal.cause = wave_header_unreadable;
+        refusal.error = errno != 0 ? errno : EIO;
+        return true;
+    }
     if (std::fseek(in_stream, 0, SEEK_END) == 0) {
         const long end = std::ftell(in_stream);
         if (end >= 0 && static_cast<uint64_t>(end) < position) refusal.offset = static_cast<uint64_t>(end);
@@ -68,13 +78,7 @@ uint32_t next_u32()
 void skip(uint32_t count)
 {
     position += count;
-    // Steps that fit a long wherever long has 32 bits.
-    constexpr uint32_t seek_step = 1u << 30;
-    while (count > 0) {
-        const uint32_t step = count < seek_step ? count : seek_step;
-        if (std::fseek(in_stream, static_cast<long>(step), SEEK_CUR) != 0) break;
-        count -= step;
-    }
+    count = static_cast<uint32_t>(seek_ahead(count));
     while (count > 0) {
         const size_t wanted = count < sizeof skip_block ? count : sizeof skip_block;
         const size_t got = std::fread(skip_block, 1, wanted, in_stream);
@@ -88,38 +92,57 @@ void skip(uint32_t count)
 wave_info wave_parse_header()
 {
     position = 0;
-    cut = false;
-    if (!next_tag_is(riff_id)) return header_cut() ? wave_info{} : refuse(wave_not_riff);
+    ended = false;
+    if (!next_tag_is(riff_id)) return header_cut() ? no_wave : refuse(wave_not_riff);
     in_header.riff_size = next_u32();
-    if (!next_tag_is(wave_id)) return header_cut() ? wave_info{} : refuse(wave_not_wave);
-    if (!next_tag_is(format_id)) return header_cut() ? wave_info{} : refuse(wave_format_not_first);
+    if (!next_tag_is(wave_id)) return header_cut() ? no_wave : refuse(wave_not_wave);
+    if (!next_tag_is(format_id)) return header_cut() ? no_wave : refuse(wave_format_not_first);
     const uint32_t format_size = next_u32();
-    if (header_cut()) return {};
+    if (header_cut()) return no_wave;
+    format.format_size = format_size;
     if (format_size < canonical_format_size) {
         refusal.size = format_size;
         return refuse(wave_format_too_short);
     }
     in_header.audio_format = read_u16le();
     position += 2;
-    if (header_cut()) return {};
-    if (in_header.audio_format != pcm_format) {
-        refusal.format = in_header.audio_format;
-        return refuse(wave_not_pcm);
-    }
+    if (header_cut()) return no_wave;
+    format.audio_format = in_header.audio_format;
     in_header.channels = read_u16le();
     in_header.sample_rate = read_u32le();
     in_header.byte_rate = read_u32le();
     in_header.block_align = read_u16le();
     in_header.bits_per_sample = read_u16le();
     position += 14;
+    // The fields count only where all of them are in the file.
+    if (!std::feof(in_stream) && !std::ferror(in_stream)) {
+        format.channels = in_header.channels;
+        format.sample_rate = in_header.sample_rate;
+        format.block_align = in_header.block_align;
+        format.bits_per_sample = in_header.bits_per_sample;
+    }
+    // Another format is refused even when the fields after its code are cut short.
+    if (in_header.audio_format != pcm_format) {
+        refusal.format = in_header.audio_format;
+        // The extensible format's real one is the first two bytes of its subformat GUID,
+        // after the extension's size, valid bits and channel mask.
+        if (in_header.audio_format == extensible_format && format_size >= extensible_format_size) {
+            skip(8);
+            const uint16_t subformat = read_u16le();
+            if (!std::feof(in_stream) && !std::ferror(in_stream)) format.subformat = subformat;
+        }
+        return refuse(wave_not_pcm);
+    }
     // A format chunk may carry extra bytes after the sample width (WAVEFORMATEX's
     // cbSize, for one); they mean nothing for PCM.
     skip(format_size - canonical_format_size);
     // "fact" is the one chunk allowed between the format and the data.
     while (!next_tag_is(data_id)) {
-        if (header_cut()) return {};
+        if (header_cut()) return no_wave;
         const uint64_t chunk_offset = position - 4;
         const uint32_t chunk_size = next_u32();
+        // A size cut short is not the chunk's: the file ends inside its header.
+        if (header_cut()) return no_wave;
         if (tag_differs(tag_buffer, fact_id)) {
             refusal.size = chunk_size;
             refusal.offset = chunk_offset;
@@ -128,14 +151,18 @@ wave_info wave_parse_header()
         skip(chunk_size);
     }
     in_header.data_size = next_u32();
-    if (header_cut()) return {};
+    if (header_cut()) return no_wave;
     if (in_header.block_align == 0) return refuse(wave_block_align_zero);
+    format.data_offset = position;
+    format.data_size = in_header.data_size;
     // The bytes past the last whole frame: all of the data chunk when it holds none.
-    refusal.size = in_header.data_size % in_header.block_align;
-    refusal.offset = position;
+    format.partial_frame = in_header.data_size % in_header.block_align;
     const wave_info info = {in_header.sample_rate, in_header.bits_per_sample,
                             in_header.data_size / in_header.block_align, in_header.channels};
-    if (info.frame_count == 0) refusal.cause = wave_less_than_a_frame;
+    if (info.frame_count == 0) {
+        refusal.cause = wave_less_than_a_frame;
+        refusal.size = in_header.data_size;
+    }
     return info;
 }
 
@@ -146,12 +173,13 @@ wave_info wave_open_read(const char* path)
     // One file at a time: a file still open is closed, not leaked.
     wave_close_read();
     refusal = {wave_accepted, {}, 0, 0, 0, 0};
+    format = {};
     errno = 0;
     in_stream = open_wave_file(path, "rb");
     if (in_stream == nullptr) {
         refusal.cause = wave_cannot_open;
         refusal.error = errno != 0 ? errno : EINVAL;
-        return {0, 0, 0, 0};
+        return no_wave;
     }
     const wave_info info = wave_parse_header();
     if (info.frame_count == 0) wave_close_read();
@@ -160,9 +188,4 @@ wave_info wave_open_read(const char* path)
 
 wave_refusal wave_open_refusal() { return refusal; }
 
-void wave_close_read()
-{
-    if (in_stream == nullptr) return;
-    std::fclose(in_stream);
-    in_stream = nullptr;
-}
+wave_format wave_open_format() { return format; }

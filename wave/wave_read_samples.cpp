@@ -49,6 +49,47 @@ int wave_read_samples(int16_t* samples, int count)
     return whole;
 }
 
+// Steps that fit a long wherever long has 32 bits.
+uint64_t romtone::seek_ahead(uint64_t count)
+{
+    constexpr uint64_t seek_step = 1u << 30;
+    while (count > 0) {
+        const uint64_t step = count < seek_step ? count : seek_step;
+        if (std::fseek(in_stream, static_cast<long>(step), SEEK_CUR) != 0) break;
+        count -= step;
+    }
+    return count;
+}
+
+void wave_close_read()
+{
+    if (in_stream == nullptr) return;
+    std::fclose(in_stream);
+    in_stream = nullptr;
+}
+
+uint32_t wave_skip_samples(uint32_t count)
+{
+    if (in_stream == nullptr) return 0;
+    const unsigned width = sample_bytes(in_header.bits_per_sample);
+    const int64_t left = bytes_left(in_stream);
+    if (left >= 0) {
+        const uint64_t in_file = static_cast<uint64_t>(left) / width;
+        const uint32_t whole = in_file < count ? static_cast<uint32_t>(in_file) : count;
+        seek_ahead(uint64_t{whole} * width);
+        return whole;
+    }
+    const uint32_t per_block = sizeof sample_block / width;
+    uint32_t whole = 0;
+    while (whole < count) {
+        const uint32_t wanted = count - whole < per_block ? count - whole : per_block;
+        const auto got = static_cast<uint32_t>(std::fread(sample_block, width, wanted, in_stream));
+        whole += got;
+        if (got < wanted) break;
+    }
+    return whole;
+}
+
 void wave_read_stereo(stereo_sample& sample)
 {
     sample.left = wave_read_sample();

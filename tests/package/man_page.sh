@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The manual pages are clean under mandoc -Tlint, and romtone's names every message
-# the command prints (the messages are read from where the command defines them).
+# The manual pages are clean under mandoc -Tlint, romtone's names every message the
+# command prints, and romtone-info's its usage line (the messages are read from where
+# the commands define them).
 #   man_page.sh SOURCE_DIR
 source "$(dirname "$0")/common.sh"
 source=$1
@@ -10,13 +11,25 @@ for page in "$source"/man/*.1; do
     lint=$(mandoc -Tlint "$page" 2>&1) || fail "mandoc -Tlint $page: $lint"
     [[ -z $lint ]] || fail "mandoc -Tlint $page: $lint"
 done
-page=$source/man/romtone.1
 
-# Without the overstrikes that mark bold and underlined text.
-mandoc -Tascii "$page" | LC_ALL=C sed $'s/.\b//g' >"$scratch/page.txt"
-command_message >"$scratch/messages"
-[[ -s $scratch/messages ]] || fail "the command's messages were not found in its source"
-while IFS= read -r message; do
-    grep -qF -- "$message" "$scratch/page.txt" || fail "the manual page does not name '$message'"
-done <"$scratch/messages"
+# A page as one line of text, without the overstrikes that mark bold and underlined
+# text, so that a message found in it may be wrapped anywhere.
+page_text() { mandoc -Tascii "$source/man/$1" | LC_ALL=C sed $'s/.\b//g' | tr -s ' \n' '  '; }
+
+# check_page PAGE MESSAGE...
+check_page() {
+    local page=$1 text message
+    shift
+    text=$(page_text "$page")
+    for message in "$@"; do
+        [[ -n $message ]] || fail "a message of converter/messages.h was not found"
+        [[ $text == *"$message"* ]] || fail "$page does not name '$message'"
+    done
+}
+
+info_usage=$(command_message info_usage)
+mapfile -t messages < <(command_message | grep -vxF -- "$info_usage")
+((${#messages[@]} > 0)) || fail "the command's messages were not found in its source"
+check_page romtone.1 "${messages[@]}"
+check_page romtone-info.1 "$info_usage"
 echo "PASS"

@@ -49,6 +49,11 @@ int16_t wave_read_sample();
 // Fills samples[0..count) as wave_read_sample would. Returns how many of them were
 // whole in the file; the rest are 0.
 int wave_read_samples(int16_t* samples, int count);
+// Passes over up to count samples, as reading them would, and returns how many were
+// whole in the file. Where the file can seek (a regular file) this takes its size and
+// seeks, reading nothing; elsewhere (a pipe) it reads them. wave_read_failed tells
+// whether reading failed.
+uint32_t wave_skip_samples(uint32_t count);
 void wave_read_stereo(stereo_sample& sample);
 void wave_read_stereo_samples(stereo_sample* samples, int count);
 // -1 once a read has met the end of the file (or nothing is open), else 0.
@@ -62,9 +67,8 @@ void wave_close_read();
 // Why the last wave_open_read gave frame_count 0, found by the walk that refused the
 // file; with the facts of each cause in the fields its comment names.
 enum wave_refusal_cause {
-    wave_accepted,            // size: the data chunk's bytes past its last whole frame;
-                              // offset: where its samples start
-    wave_cannot_open,         // error: the system's errno
+    wave_accepted,            // the file was not refused
+    wave_cannot_open,         // error: the system's errno (EISDIR for a folder)
     wave_not_riff,            // found: the first four bytes
     wave_not_wave,            // found: the form type, bytes 8 to 11
     wave_format_not_first,    // found: the first chunk's tag
@@ -75,6 +79,7 @@ enum wave_refusal_cause {
                               // pipe, which cannot tell, the end of the field it cut)
     wave_block_align_zero,    // the format chunk's block_align is 0
     wave_less_than_a_frame,   // size: the data chunk's, smaller than block_align (0: empty)
+    wave_header_unreadable,   // error: reading the header failed (an I/O error)
 };
 struct wave_refusal {
     wave_refusal_cause cause;
@@ -86,6 +91,23 @@ struct wave_refusal {
 };
 // The refusal of the last wave_open_read; cause wave_accepted before any.
 wave_refusal wave_open_refusal();
+
+// What the header of the file last given to wave_open_read declares, as far as its
+// walk read: 0 in each field it did not reach. The format fields are read whole even
+// when the format code is refused, so that a caller can tell what the file holds.
+struct wave_format {
+    uint16_t audio_format;
+    uint16_t subformat;      // the extensible format's (0xFFFE) own format code
+    uint32_t format_size;    // the format chunk's declared size
+    uint16_t channels;
+    uint32_t sample_rate;
+    uint16_t block_align;
+    uint16_t bits_per_sample;
+    uint64_t data_offset;    // where the samples start
+    uint32_t data_size;      // as declared
+    uint32_t partial_frame;  // the data chunk's bytes past its last whole frame
+};
+wave_format wave_open_format();
 
 // Creates or truncates path and writes the 44-byte header for info, first closing
 // (as wave_close_write does) any file the writer still has open. Returns 0, creating
