@@ -1,9 +1,10 @@
 # Install: the command, the wave library with its header and pkg-config file, the
 # manual page, the licence and the changelog, and a CMake package giving
-# romtone::romtone, romtone::wave, romtone_add_sounds and romtone_add_sound_library.
+# romtone::romtone, romtone::romtone-info, romtone::romtone-sounds, romtone::wave,
+# romtone_add_sounds and romtone_add_sound_library.
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
-install(TARGETS romtone romtone-info romtone_wave EXPORT romtoneTargets)
+install(TARGETS romtone romtone-info romtone-sounds romtone_wave EXPORT romtoneTargets)
 install(FILES wave/include/romtone/wave.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/romtone)
 
 # The one who answers for the Debian package, and signs its changelog.
@@ -19,6 +20,7 @@ find_program(ROMTONE_GZIP gzip)
 set(compressed_dir ${PROJECT_BINARY_DIR}/compressed)
 set(compressed "")
 foreach(file IN ITEMS ${PROJECT_SOURCE_DIR}/man/romtone.1 ${PROJECT_SOURCE_DIR}/man/romtone-info.1
+                      ${PROJECT_SOURCE_DIR}/man/romtone-sounds.1
                       ${PROJECT_BINARY_DIR}/debian/changelog)
   cmake_path(GET file FILENAME name)
   if(ROMTONE_GZIP)
@@ -32,8 +34,8 @@ foreach(file IN ITEMS ${PROJECT_SOURCE_DIR}/man/romtone.1 ${PROJECT_SOURCE_DIR}/
   endif()
 endforeach()
 add_custom_target(romtone_compressed_docs ALL DEPENDS ${compressed})
-list(GET compressed 0 1 man_pages)
-list(GET compressed 2 changelog)
+list(GET compressed 0 1 2 man_pages)
+list(GET compressed 3 changelog)
 # Windows opens neither gzip nor a file without an extension: there it is plain text.
 if(WIN32)
   install(FILES ${PROJECT_BINARY_DIR}/debian/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME changelog.txt)
@@ -64,7 +66,7 @@ configure_package_config_file(cmake/romtoneConfig.cmake.in romtoneConfig.cmake
 # architecture, where they need the host's romtone command.
 write_basic_package_version_file(romtoneConfigVersion.cmake COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
 install(FILES ${PROJECT_BINARY_DIR}/romtoneConfig.cmake ${PROJECT_BINARY_DIR}/romtoneConfigVersion.cmake
-              cmake/romtone_add_sounds.cmake cmake/romtone_add_sound_library.cmake cmake/romtone_explain.cmake
+              cmake/romtone_add_sounds.cmake cmake/romtone_add_sound_library.cmake
         DESTINATION ${romtone_config_dir})
 
 # Package: cpack -G DEB, for romtone's own build only.
@@ -79,10 +81,11 @@ set(CPACK_PACKAGE_DESCRIPTION "romtone turns a short mono PCM RIFF/WAVE sound in
 array of unsigned 8-bit values, which firmware compiles in to keep the sound
 in ROM.
 
-This package holds the romtone command, the wave file library romtone::wave
-with its header and pkg-config file, and a CMake package whose functions
-romtone_add_sounds and romtone_add_sound_library convert sounds as a firmware
-is built, the latter into a C library with a name and a length for each sound.")
+This package holds the romtone command, romtone-info, which says why a file
+is refused, romtone-sounds, which writes named sounds as C files with their
+lengths and rates, the wave file library romtone::wave with its header and
+pkg-config file, and a CMake package whose functions romtone_add_sounds and
+romtone_add_sound_library convert sounds as a firmware is built.")
 set(CPACK_PACKAGE_CONTACT "${ROMTONE_MAINTAINER}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)

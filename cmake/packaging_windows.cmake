@@ -1,5 +1,5 @@
 # The Windows package: cpack -G ZIP gives romtone-<version>-win64.zip (win32 for a
-# 32-bit build), unpacked anywhere: bin/romtone.exe and bin/romtone-info.exe, the
+# 32-bit build), unpacked anywhere: bin/romtone.exe, romtone-info.exe and romtone-sounds.exe, the
 # header, the static library, the CMake package, and the manual pages rendered to
 # HTML by mandoc, since Windows has no man command. Included from packaging.cmake before CPack.
 set(CPACK_GENERATOR ZIP)
@@ -13,7 +13,7 @@ endif()
 find_program(ROMTONE_MANDOC mandoc)
 if(ROMTONE_MANDOC)
   set(manual_pages "")
-  foreach(command IN ITEMS romtone romtone-info)
+  foreach(command IN ITEMS romtone romtone-info romtone-sounds)
     set(html ${PROJECT_BINARY_DIR}/${command}.html)
     add_custom_command(OUTPUT ${html}
                        COMMAND ${ROMTONE_MANDOC} -Thtml ${PROJECT_SOURCE_DIR}/man/${command}.1 > ${html}

@@ -1,116 +1,183 @@
-# romtone_add_sounds(TARGET <target> SOUNDS <file.wav>...)
+# romtone_add_sounds
+# ------------------
 #
-# Embeds sounds in <target>: at build time each sound is converted by romtone in a
-# folder of the target's binary directory, and that folder goes on the target's
-# include path, so that its code writes
-#     #include "beep.wav.txt"
-# A sound that changes is converted again. A sound romtone refuses fails the
-# build; the build output has romtone's message and romtone-info's line for the
-# sound, which says why and how to make a copy that romtone converts. A sound that
-# does not exist fails at configure time. Relative paths are taken from the current
-# source directory.
+# Embeds sounds in a target as romtone's own text, for its code to include::
 #
-# It uses the romtone::romtone and romtone::romtone-info of the installed package,
-# or, inside the romtone project itself, the commands being built.
+#   romtone_add_sounds(TARGET <target> SOUNDS <file.wav>...)
+#
+# ``TARGET``
+#   The target whose code includes the sounds. A folder of its binary directory,
+#   put on its include path, holds the text of each sound: its code writes
+#   ``#include "beep.wav.txt"`` and gets the array ``samplewave``.
+# ``SOUNDS``
+#   The sounds' wave files. Relative paths are taken from the current source
+#   directory. A file that does not exist, or that is not made by the build,
+#   fails configuring.
+#
+# At build time romtone-sounds converts each sound on its own path: a sound that
+# changes is converted again, and one romtone refuses fails the build with
+# romtone's message and romtone-info's lines saying why and how to make a copy
+# that romtone converts. Two sounds whose texts would take one name (``a-b.wav``
+# and ``a_b.wav``, or names that differ only in case) fail configuring, as does a
+# path that a build tool's rules cannot hold. Example::
+#
+#   find_package(romtone 1 REQUIRED)
+#   add_executable(player main.c)
+#   romtone_add_sounds(TARGET player SOUNDS sounds/beep.wav)
+#
+# It uses the romtone::romtone-sounds of the installed package, or, inside the
+# romtone project itself, the command being built.
 include_guard(GLOBAL)
-set(_romtone_module_dir "${CMAKE_CURRENT_LIST_DIR}")
 
 # ---- Helpers of romtone_add_sounds and romtone_add_sound_library ----
 
-# Sets out_var to the imported or built target of the command tool ("romtone" or
-# "romtone-info"), for the function fn.
-function(_romtone_tool fn tool out_var)
-  if(TARGET romtone::${tool})
-    set(${out_var} romtone::${tool} PARENT_SCOPE)
-  elseif(TARGET ${tool})
-    set(${out_var} ${tool} PARENT_SCOPE)
-  else()
-    message(FATAL_ERROR "${fn}: no ${tool} command; call find_package(romtone) first")
-  endif()
-endfunction()
-
-# Sets paths_var to the absolute paths of the sounds, and names_var to their file
-# names, failing, naming the sound, when one holds a ";" (CMake would take it for
-# two) or does not exist; a file made by a custom command of the build exists once
-# it is made.
-function(_romtone_sound_paths fn owner sounds paths_var names_var)
+# Sets PATHS to the absolute paths of SOUNDS and FILE_NAMES to their file names.
+# Fails, naming the sound, when one does not exist (a file made by a custom command
+# of the build exists once it is made), holds what a CMake list cannot (";", or
+# "[" and "]", which join the items between them into one), or what the rules of
+# a build tool cannot: "$" (a generator expression or a Make variable), ":", "|",
+# "\", a control character.
+#   _romtone_sound_paths(FUNCTION <fn> OWNER <owner> SOUNDS <file>... PATHS <var> FILE_NAMES <var>)
+function(_romtone_sound_paths)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "FUNCTION;OWNER;PATHS;FILE_NAMES" "SOUNDS")
   set(paths "")
-  foreach(sound IN LISTS sounds)
-    if(sound MATCHES ";")
-      message(FATAL_ERROR "${fn}: ${owner}: the sound path \"${sound}\" holds a \";\", which CMake takes "
-                          "as a list separator; rename the file")
+  foreach(sound IN LISTS arg_SOUNDS)
+    if(sound MATCHES "[][]")
+      string(REGEX MATCH "[^;]*[][][^;]*" sound "${sound}")
+    endif()
+    if(sound MATCHES "([][;])")
+      message(FATAL_ERROR "${arg_FUNCTION}: ${arg_OWNER}: the sound path \"${sound}\" holds a \"${CMAKE_MATCH_1}\", "
+                          "which CMake takes as part of a list; rename the file")
     endif()
     cmake_path(ABSOLUTE_PATH sound BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE OUTPUT_VARIABLE path)
     if(NOT EXISTS "${path}" OR IS_DIRECTORY "${path}")
       get_source_file_property(generated "${path}" GENERATED)
       if(NOT generated)
-        message(FATAL_ERROR "${fn}: ${owner}: no sound file ${path}")
+        message(FATAL_ERROR "${arg_FUNCTION}: ${arg_OWNER}: no sound file ${path}")
       endif()
     endif()
     list(APPEND paths "${path}")
   endforeach()
+  # A drive's ":" is no trouble on Windows.
+  set(bare ${paths})
+  if(CMAKE_HOST_WIN32)
+    list(TRANSFORM bare REPLACE "^[A-Za-z]:/" "/")
+  endif()
+  string(ASCII 1 first)
+  string(ASCII 31 last)
+  string(ASCII 127 delete)
+  set(controls "${first}-${last}${delete}")
+  list(FILTER bare INCLUDE REGEX "[$:|\\\\${controls}]")
+  if(bare)
+    list(GET bare 0 path)
+    string(REGEX MATCH "[$:|\\\\${controls}]" found "${path}")
+    if(found MATCHES "[${controls}]")
+      set(found "control character")
+    else()
+      set(found "\"${found}\"")
+    endif()
+    message(FATAL_ERROR "${arg_FUNCTION}: ${arg_OWNER}: the sound path \"${path}\" holds a ${found}, which the "
+                        "build tools' rules cannot hold; rename the file")
+  endif()
   # The paths are absolute and normalized: each file name follows the last "/".
-  list(TRANSFORM paths REPLACE "^.*/" "" OUTPUT_VARIABLE names)
-  set(${paths_var} "${paths}" PARENT_SCOPE)
-  set(${names_var} "${names}" PARENT_SCOPE)
+  list(TRANSFORM paths REPLACE "^.*/" "" OUTPUT_VARIABLE file_names)
+  set(${arg_PATHS} "${paths}" PARENT_SCOPE)
+  set(${arg_FILE_NAMES} "${file_names}" PARENT_SCOPE)
 endfunction()
 
 # Sets out_var to the names xxd -i gives files of these names, all at once: every
 # byte other than a letter, a digit or "_" becomes "_" (so a letter outside ASCII
 # gives one "_" for each of its bytes), and a name that starts with a digit gets
-# "__" in front.
+# "__" in front. romtone-sounds names a sound given without a name the same way.
 function(_romtone_default_ids file_names out_var)
   list(TRANSFORM file_names REPLACE "[^A-Za-z0-9_]" "_" OUTPUT_VARIABLE ids)
   list(TRANSFORM ids REPLACE "^([0-9])" "__\\1")
   set(${out_var} "${ids}" PARENT_SCOPE)
 endfunction()
 
-# Sets romtone_command and romtone_info in the caller to the romtone and
-# romtone-info targets, for fn.
-macro(_romtone_tools fn)
-  _romtone_tool(${fn} romtone romtone_command)
-  _romtone_tool(${fn} romtone-info romtone_info)
-endmacro()
+# Writes content to file only when it differs, so that what depends on the file
+# is not made again for nothing.
+function(_romtone_write_if_changed file content)
+  if(EXISTS "${file}")
+    file(READ "${file}" old)
+    if(old STREQUAL content)
+      return()
+    endif()
+  endif()
+  file(WRITE "${file}" "${content}")
+endfunction()
 
-# Adds the build step that converts source in dir under the name id (romtone writes
-# beside its input, so the source tree stays clean), giving dir/id.txt, and with
-# rate TRUE dir/id.rate, the sound's sample rate. The sound stands in dir as a link
-# where the build machine makes links freely, and as a copy made by the step
-# elsewhere. A refused sound fails the step with romtone's message and
-# romtone-info's lines. The step runs again when the sound or a tool changes.
-#   romtone, info_target: the tools, as _romtone_tools finds them
-function(_romtone_convert_sound romtone info_target source dir id comment rate)
-  set(outputs "${dir}/${id}.txt")
-  set(read_rate "")
-  if(rate)
-    list(PREPEND outputs "${dir}/${id}.rate")
-    set(read_rate COMMAND ${info_target} --rate "${id}" > "${id}.rate")
-  endif()
-  set(stand_in "")
-  if(CMAKE_HOST_WIN32)
-    set(stand_in BYPRODUCTS "${dir}/${id}" COMMAND "${CMAKE_COMMAND}" -E copy "${source}" "${id}")
+# Sets TOOL to the romtone-sounds command's target: the installed package's, or
+# the one this project builds.
+#   _romtone_sounds_tool(FUNCTION <fn> TOOL <var>)
+function(_romtone_sounds_tool)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "FUNCTION;TOOL" "")
+  if(TARGET romtone::romtone-sounds)
+    set(${arg_TOOL} romtone::romtone-sounds PARENT_SCOPE)
+  elseif(TARGET romtone-sounds)
+    set(${arg_TOOL} romtone-sounds PARENT_SCOPE)
   else()
-    # A link that a configure before made is kept as it is.
-    set(linked "")
-    if(IS_SYMLINK "${dir}/${id}")
-      file(READ_SYMLINK "${dir}/${id}" linked)
-    endif()
-    if(NOT linked STREQUAL source)
-      file(CREATE_LINK "${source}" "${dir}/${id}" SYMBOLIC)
-    endif()
+    message(FATAL_ERROR "${arg_FUNCTION}: no romtone-sounds command; call find_package(romtone) first")
   endif()
-  # romtone_explain.cmake fails the step whatever romtone-info says. Only a
-  # COMMAND's first word is taken for a target's file by itself.
-  add_custom_command(
-    OUTPUT ${outputs}
-    ${stand_in}
-    COMMAND ${romtone} "${id}" || "${CMAKE_COMMAND}" "-DINFO=$<TARGET_FILE:${info_target}>" "-DSOUND=${source}"
-            -P "${_romtone_module_dir}/romtone_explain.cmake"
-    ${read_rate}
-    WORKING_DIRECTORY "${dir}"
-    DEPENDS "${source}" ${romtone} ${info_target}
-    COMMENT "${comment}"
-    VERBATIM)
+endfunction()
+
+# Writes the argument file of romtone-sounds for the sounds, LINES (one argument
+# each, as _romtone_sound_step's), and checks their names as the command does, all at once: when
+# configuring where the command is installed, else (inside the romtone project, where it is not
+# built yet) in a build step, whose target, set in CHECK_TARGET (else empty), the
+# sounds' steps must wait for. TOOL is the command, as _romtone_sounds_tool finds it.
+#   _romtone_sound_names(FUNCTION <fn> OWNER <owner> DIR <dir> ARGUMENTS_FILE <file> TOOL <target>
+#                        CHECK_TARGET <var> LINES <line>... CHECK <option>...)
+function(_romtone_sound_names)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "FUNCTION;OWNER;DIR;ARGUMENTS_FILE;TOOL;CHECK_TARGET"
+                        "LINES;CHECK")
+  set(tool ${arg_TOOL})
+  set(${arg_CHECK_TARGET} "" PARENT_SCOPE)
+
+  list(JOIN arg_LINES "\n" content)
+  _romtone_write_if_changed("${arg_ARGUMENTS_FILE}" "${content}\n")
+
+  set(check ${arg_CHECK} "${arg_DIR}" "@${arg_ARGUMENTS_FILE}")
+  get_target_property(imported ${tool} IMPORTED)
+  if(imported)
+    get_target_property(command ${tool} LOCATION)
+    execute_process(COMMAND "${command}" ${check} OUTPUT_VARIABLE why RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      string(STRIP "${why}" why)
+      message(FATAL_ERROR "${arg_FUNCTION}: ${arg_OWNER}: ${why}")
+    endif()
+  else()
+    string(MAKE_C_IDENTIFIER "${arg_OWNER}_romtone_names" names_target)
+    set(${arg_CHECK_TARGET} ${names_target} PARENT_SCOPE)
+    # A second call for the same sounds' folder has its step already.
+    if(TARGET ${names_target})
+      return()
+    endif()
+    set(stamp "${arg_ARGUMENTS_FILE}.checked")
+    add_custom_command(OUTPUT "${stamp}"
+                       COMMAND ${tool} ${check}
+                       COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+                       DEPENDS "${arg_ARGUMENTS_FILE}" ${tool}
+                       COMMENT "Checking the names of the sounds of ${arg_OWNER}"
+                       VERBATIM)
+    add_custom_target(${names_target} DEPENDS "${stamp}")
+  endif()
+endfunction()
+
+# Adds the build step that romtone-sounds takes to write one sound's file, OUTPUT,
+# into DIR: one run on the sound's own path, so that nothing can stand in for it.
+# ARGUMENT is the sound as the command takes it: its path, absolute, so that an
+# "=" in it is never taken for a name's, or "<name>=<path>". It runs again when
+# the sound or the command changes.
+#   _romtone_sound_step(TOOL <target> SOUND <path> ARGUMENT <argument> DIR <dir> OUTPUT <file>
+#                       COMMENT <text> OPTIONS <option>...)
+function(_romtone_sound_step)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "TOOL;SOUND;ARGUMENT;DIR;OUTPUT;COMMENT" "OPTIONS")
+  add_custom_command(OUTPUT "${arg_OUTPUT}"
+                     COMMAND ${arg_TOOL} ${arg_OPTIONS} "${arg_DIR}" "${arg_ARGUMENT}"
+                     DEPENDS "${arg_SOUND}" ${arg_TOOL}
+                     COMMENT "${arg_COMMENT}"
+                     VERBATIM)
 endfunction()
 
 # ---- romtone_add_sounds ----
@@ -128,35 +195,34 @@ function(romtone_add_sounds)
     message(FATAL_ERROR "${fn}: no SOUNDS given for ${arg_TARGET}")
   endif()
 
-  _romtone_tools(${fn})
-
+  _romtone_sounds_tool(FUNCTION ${fn} TOOL tool)
   get_target_property(binary_dir "${arg_TARGET}" BINARY_DIR)
   set(sound_dir "${binary_dir}/romtone_sounds/${arg_TARGET}")
   file(MAKE_DIRECTORY "${sound_dir}")
-  # Names already used by this target, over every call: one folder holds them all.
-  get_target_property(names "${arg_TARGET}" ROMTONE_SOUND_NAMES)
-  if(NOT names)
-    set(names "")
-  endif()
-  set(texts "")
-  _romtone_sound_paths(${fn} "${arg_TARGET}" "${arg_SOUNDS}" paths file_names)
+  _romtone_sound_paths(FUNCTION ${fn} OWNER "${arg_TARGET}" SOUNDS ${arg_SOUNDS} PATHS paths FILE_NAMES file_names)
   _romtone_default_ids("${file_names}" ids)
+  # The sounds of every call for this target: one folder holds all their texts.
+  get_target_property(lines "${arg_TARGET}" ROMTONE_SOUND_LINES)
+  if(NOT lines)
+    set(lines "")
+  endif()
   foreach(source file_name id IN ZIP_LISTS paths file_names ids)
-    if(file_name IN_LIST names OR id IN_LIST names)
-      message(FATAL_ERROR "${fn}: ${arg_TARGET} has two sounds named ${file_name} or ${id}")
-    endif()
-    list(APPEND names "${file_name}" "${id}")
     # The build's rules name only id.txt, which any build tool takes whatever the
     # file is called; the code's "<file name>.txt" includes it, where that is
     # another file.
-    _romtone_convert_sound(${romtone_command} ${romtone_info} "${source}" "${sound_dir}" "${id}"
-                           "Converting sound ${file_name} for ${arg_TARGET}" FALSE)
+    _romtone_sound_step(TOOL ${tool} SOUND "${source}" ARGUMENT "${source}" DIR "${sound_dir}"
+                        OUTPUT "${sound_dir}/${id}.txt" COMMENT "Converting sound ${file_name} for ${arg_TARGET}"
+                        OPTIONS --text)
     if(NOT file_name STREQUAL id)
-      file(CONFIGURE OUTPUT "${sound_dir}/${file_name}.txt" CONTENT "#include \"${id}.txt\"\n")
+      _romtone_write_if_changed("${sound_dir}/${file_name}.txt" "#include \"${id}.txt\"\n")
     endif()
-    list(APPEND texts "${sound_dir}/${id}.txt")
+    list(APPEND lines "${source}")
   endforeach()
-  set_target_properties("${arg_TARGET}" PROPERTIES ROMTONE_SOUND_NAMES "${names}")
+  set_target_properties("${arg_TARGET}" PROPERTIES ROMTONE_SOUND_LINES "${lines}")
+  _romtone_sound_names(FUNCTION ${fn} OWNER "${arg_TARGET}" DIR "${sound_dir}" ARGUMENTS_FILE "${sound_dir}/sounds.args"
+                       TOOL ${tool} CHECK_TARGET check_target LINES ${lines} CHECK --check --text)
+  list(TRANSFORM ids PREPEND "${sound_dir}/" OUTPUT_VARIABLE texts)
+  list(TRANSFORM texts APPEND ".txt")
 
   # A target of its own runs the conversions before the target is compiled, and
   # works wherever the target was defined.
@@ -168,6 +234,9 @@ function(romtone_add_sounds)
   endwhile()
   add_custom_target("${sounds_target}" DEPENDS ${texts})
   add_dependencies("${arg_TARGET}" "${sounds_target}")
+  if(check_target)
+    add_dependencies("${sounds_target}" ${check_target})
+  endif()
 
   get_target_property(type "${arg_TARGET}" TYPE)
   if(type STREQUAL "INTERFACE_LIBRARY")

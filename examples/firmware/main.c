@@ -3,7 +3,7 @@
 #include "sounds.h"
 #include "speaker.h"
 
-static void play(const char* name, const char sound[], unsigned int length, unsigned int rate)
+static void play(const char* name, const char sound[], unsigned int length, unsigned long rate)
 {
     speaker_begin(name, length, rate);
     for (unsigned int i = 0; i < length; ++i) speaker_write((unsigned char)sound[i]);

@@ -4,7 +4,7 @@
 #define SPEAKER_H
 
 /* A sound called name, of length values at rate values a second, begins. */
-void speaker_begin(const char* name, unsigned int length, unsigned int rate);
+void speaker_begin(const char* name, unsigned int length, unsigned long rate);
 void speaker_write(unsigned char value);
 /* The sound has ended. */
 void speaker_end(void);

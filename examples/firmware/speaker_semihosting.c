@@ -21,7 +21,7 @@ static void flush(void)
 }
 
 /* value in decimal, with at least digits digits. */
-static void print_decimal(unsigned int value, int digits)
+static void print_decimal(unsigned long value, int digits)
 {
     char text[12];
     char* digit = text + sizeof text;
@@ -33,10 +33,10 @@ static void print_decimal(unsigned int value, int digits)
     semihosting_print(digit);
 }
 
-void speaker_begin(const char* name, unsigned int length, unsigned int rate)
+void speaker_begin(const char* name, unsigned int length, unsigned long rate)
 {
     /* The length in milliseconds, to the nearest. */
-    unsigned int ms = (length * 1000u + rate / 2) / rate;
+    unsigned long ms = (length * 1000ul + rate / 2) / rate;
     semihosting_print(name);
     semihosting_print(": ");
     print_decimal(length, 1);

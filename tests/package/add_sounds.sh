@@ -2,8 +2,8 @@
 # romtone_add_sounds from the installed package, with each CMake generator at hand:
 # the first build converts the sound, a changed sound is converted again and
 # compiled in, an unchanged one is left alone, and a sound romtone refuses fails
-# the build with romtone's message and romtone-info's line in its output, as
-# does any other failure of romtone.
+# the build with romtone's message and romtone-info's line in its output; the
+# build folder holds no link or copy of the sound that could go stale.
 #   add_sounds.sh BUILD_DIR SOURCE_DIR C_COMPILER [LINKER_FLAGS]
 source "$(dirname "$0")/common.sh"
 build=$1 source=$2 cc=$3 linker_flags=${4:-}
@@ -51,14 +51,11 @@ with_generator() {
     quiet cmake --build "$project"
     [[ $("$project/show_tone") == a0b0 ]] || fail "$generator: the good sound is not embedded after the refused ones"
 
-    # A good sound that romtone fails on for another reason (its stand-in in the build
-    # folder is gone): the build fails too, though romtone-info finds nothing wrong
-    # with the sound, and the old text is not compiled in.
-    rm "$project/romtone_sounds/show_tone/tone_wav"
-    sleep 1
-    wave_util write "$sounds/tone.wav" 1 c0d0
-    expect_refused_build "$project" "$generator: a sound whose stand-in is gone" not_normal \
-        "$sounds/tone.wav: PCM, 1 channel, 8000 Hz, 8 bits, 2 frames (0.000 s): romtone writes 2 values"
+    # Nothing in the build folder stands in for the sound: a step reads it where it is.
+    if find "$project" -type l | grep -q .; then fail "$generator: the build folder holds links"; fi
+    if find "$project" -name 'tone.wav' -o -name 'tone_wav' | grep -q .; then
+        fail "$generator: the build folder holds a copy of the sound"
+    fi
 }
 for_each_generator with_generator
 echo "PASS"

@@ -25,13 +25,13 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $1, $NF}' | sort >"$scratch/files"
 expected=(
     "-rwxr-xr-x ./usr/bin/romtone"
     "-rwxr-xr-x ./usr/bin/romtone-info"
+    "-rwxr-xr-x ./usr/bin/romtone-sounds"
     "-rw-r--r-- ./usr/include/romtone/wave.h"
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtoneConfig.cmake"
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtoneConfigVersion.cmake"
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtoneTargets.cmake"
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtone_add_sounds.cmake"
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtone_add_sound_library.cmake"
-    "-rw-r--r-- ./usr/lib/cmake/romtone/romtone_explain.cmake"
     "-rw-r--r-- ./usr/lib/libromtone_wave.a"
     "-rw-r--r-- ./usr/lib/pkgconfig/romtone.pc"
     "-rw-r--r-- ./usr/share/doc/romtone/changelog.gz"
@@ -39,6 +39,7 @@ expected=(
     "-rw-r--r-- ./usr/share/lintian/overrides/romtone"
     "-rw-r--r-- ./usr/share/man/man1/romtone.1.gz"
     "-rw-r--r-- ./usr/share/man/man1/romtone-info.1.gz"
+    "-rw-r--r-- ./usr/share/man/man1/romtone-sounds.1.gz"
 )
 for entry in "${expected[@]}"; do
     grep -qxF -- "$entry" "$scratch/files" || { cat "$scratch/files" >&2; fail "the package lacks '$entry'"; }

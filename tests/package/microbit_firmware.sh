@@ -45,11 +45,14 @@ while read -r name count _; do
     (( 16#$size == count )) || fail "$name has $((16#$size)) bytes for $count values"
     [[ -n $(symbol arm-none-eabi- "$elf" "${name}_len") ]] || fail "firmware.elf has no ${name}_len"
 done <"$scratch/expected"
-if arm-none-eabi-objdump -t "$elf" | grep -q chime_wav; then fail "firmware.elf holds chime_wav, which it does not use"; fi
+if arm-none-eabi-objdump -t "$elf" | grep -qw 'chime_wav\|sounds'; then
+    fail "firmware.elf holds chime_wav or the table of the sounds, which it does not use"
+fi
 
-# The library: each object file defines one sound, its length and its rate, chime_wav among them.
+# The library: each object file defines one sound, its length and its rate, chime_wav
+# among them, and one the table of the sounds, which the firmware does not use.
 found=$(arm-none-eabi-nm --defined-only "$scratch/firmware/libsounds.a" | wave_util members)
-expected=$(for n in beep chime click; do echo "${n}_wav ${n}_wav_len ${n}_wav_rate"; done)
+expected=$(for n in beep chime click; do echo "${n}_wav ${n}_wav_len ${n}_wav_rate"; done; echo "sounds sounds_count")
 [[ $found == "$expected" ]] || fail "libsounds.a does not hold one object file a sound: its objects define
 $found"
 echo "PASS"

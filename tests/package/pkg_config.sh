@@ -23,13 +23,22 @@ done
 make_dir=$scratch/make
 mkdir "$make_dir"
 cp "$source"/examples/make/* "$source/examples/beep.wav" "$source/examples/click.wav" "$make_dir/"
-quiet make -C "$make_dir" ROMTONE="$prefix/bin/romtone" CC="$cc" CXX="$cxx" LDFLAGS="$linker_flags"
+quiet make -C "$make_dir" ROMTONE_SOUNDS="$prefix/bin/romtone-sounds" CC="$cc" CXX="$cxx" LDFLAGS="$linker_flags"
 grep -qF -- "$(pkg-config --libs romtone)" "$scratch/step.log" || fail "check_sounds was not linked with pkg-config's flags"
 
 for sound in beep click; do
     read -r _ width rate frames < <(wave_util info "$source/examples/$sound.wav")
-    echo "$sound.wav: $rate Hz, $((width * 8)) bits, $frames frames; ${sound}_wave: $frames values, $frames of them the same"
+    echo "$sound.wav: $rate Hz, $((width * 8)) bits, $frames frames; $frames values at $rate Hz, $frames of them the same"
 done >"$scratch/expected"
 (cd "$make_dir" && ./check_sounds beep.wav click.wav) >"$scratch/checked" || { cat "$scratch/checked" >&2; fail "check_sounds failed"; }
 cmp -s "$scratch/checked" "$scratch/expected" || { diff "$scratch/expected" "$scratch/checked" >&2; fail "check_sounds"; }
+# Nothing to do a second time; a changed sound alone is written and compiled again.
+quiet make -C "$make_dir" ROMTONE_SOUNDS="$prefix/bin/romtone-sounds" CC="$cc" CXX="$cxx" LDFLAGS="$linker_flags"
+grep -q "is up to date" "$scratch/step.log" || fail "make did something a second time: $(cat "$scratch/step.log")"
+sleep 1
+wave_util write "$make_dir/click.wav" 1 00107f80ff 11025
+quiet make -C "$make_dir" ROMTONE_SOUNDS="$prefix/bin/romtone-sounds" CC="$cc" CXX="$cxx" LDFLAGS="$linker_flags"
+[[ $(grep -c -- "-c -o sounds/" "$scratch/step.log") == 1 ]] && grep -q -- "-c -o sounds/click_wav.o" "$scratch/step.log" \
+    || fail "a changed click.wav did not compile click_wav.c alone: $(cat "$scratch/step.log")"
+(cd "$make_dir" && ./check_sounds beep.wav click.wav) >"$scratch/checked" || { cat "$scratch/checked" >&2; fail "check_sounds after click.wav changed"; }
 echo "PASS"

@@ -26,6 +26,7 @@ expected() {
         read -r _ _ rate _ < <(wave_util info "$sounds/$file")
         echo "$(cd "$sounds" && xxd -i "$file" | sed -n 's/^unsigned char \(.*\)\[\] = {$/\1/p') $((${#values} / 2)) $rate $values"
     done
+    echo "3 1 1 1"
 }
 
 check_programs() {
@@ -52,12 +53,13 @@ with_generator() {
     check_programs "does not print the sounds"
     # Nothing but each sound, its length and its rate, under xxd's names.
     nm --defined-only "$project/libsounds.a" | awk 'NF == 3 {print $3}' | sort >"$scratch/symbols"
-    awk '{print $1; print $1 "_len"; print $1 "_rate"}' "$scratch/expected" | sort | cmp -s - "$scratch/symbols" \
+    { awk '$1 ~ /_wav$/ {print $1; print $1 "_len"; print $1 "_rate"}' "$scratch/expected"; echo sounds; echo sounds_count; } \
+        | sort | cmp -s - "$scratch/symbols" \
         || { cat "$scratch/symbols" >&2; fail "$generator: libsounds.a does not define the names xxd -i gives"; }
 
     # Build tools compare times; a second's gap makes the change visible to any of them.
     sleep 1
-    wave_util write "$sounds/tone-16.wav" 1 0102030405060708090a0b0c0d0e0f101112 22050
+    wave_util write "$sounds/tone-16.wav" 1 0102030405060708090a0b0c0d0e0f101112 70000
     quiet cmake --build "$project"
     check_programs "does not print the changed sound"
     converted=$(grep -o 'Converting sound .*' "$scratch/step.log" || true)
@@ -119,7 +121,8 @@ for library in given made; do
         made) ids=$(cd "$named" && for file in "a#b.wav" "ビープ.wav"; do
                   xxd -i "$file" | sed -n 's/^unsigned char \(.*\)\[\] = {$/\1/p'; done | sort | tr '\n' ' ') ;;
     esac
-    expected=$(for id in $ids; do echo "$id"; echo "${id}_len"; echo "${id}_rate"; done | sort)
+    expected=$(for id in $ids $library; do echo "$id"; echo "${id}_len"; echo "${id}_rate"; done \
+                   | sed "s/^${library}_len\$/${library}_count/; /^${library}_rate\$/d" | sort)
     [[ $(nm --defined-only "$named/build/lib$library.a" | awk 'NF == 3 {print $3}' | sort) == "$expected" ]] \
         || fail "lib$library.a does not define $ids and their lengths and rates"
 done
@@ -158,5 +161,38 @@ C|romtone_add_sound_library(sounds SOUNDS tone-16.wav tone_16.wav NAMES a a_rate
 C|romtone_add_sound_library(sounds SOUNDS tone-16.wav tone_16.wav NAMES a)|romtone_add_sound_library: sounds has 2 SOUNDS and 1 NAMES
 C|romtone_add_sound_library(sounds SOUNDS "semi;colon.wav")|romtone_add_sound_library: sounds: the sound path "semi;colon.wav" holds a ";"
 C|add_executable(show main.c)\nromtone_add_sounds(TARGET show SOUNDS "semi;colon.wav")|romtone_add_sounds: show: the sound path "semi;colon.wav" holds a ";"
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav NAMES __tone)|romtone_add_sound_library: sounds: the name "__tone" of the sound @/tone-16.wav is reserved
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav NAMES _Tone)|romtone_add_sound_library: sounds: the name "_Tone" of the sound @/tone-16.wav is reserved
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav tone_16.wav NAMES tone Tone)|romtone_add_sound_library: sounds: the sounds @/tone-16.wav and @/tone_16.wav give the names tone and Tone, which differ only in case
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav NAMES sounds_count)|romtone_add_sound_library: sounds: the sound @/tone-16.wav would give the name sounds_count, which the table of include/sounds.h takes
+C|add_executable(show main.c)\nromtone_add_sounds(TARGET show SOUNDS tone-16.wav)\nromtone_add_sounds(TARGET show SOUNDS tone_16.wav)|romtone_add_sounds: show: the sounds @/tone-16.wav and @/tone_16.wav would both give the name tone_16_wav
+CASES
+
+# Paths that a build tool's rules cannot hold, or that CMake's lists join, each
+# refused when configuring, naming the sound: the files (a space between two),
+# the path named as given, and what it holds, a tab between each.
+while IFS=$'\t' read -r files named held; do
+    rm -rf "$errors/build" "$errors"/*.wav
+    arguments=""
+    for file in $files; do
+        wave_util write "$errors/$file" 1 00
+        arguments+=" [==[$file]==]"
+    done
+    printf 'cmake_minimum_required(VERSION 3.25)\nproject(errors LANGUAGES C)\nfind_package(romtone 1 REQUIRED)\n%s\n' \
+        "romtone_add_sound_library(sounds SOUNDS$arguments)" >"$errors/CMakeLists.txt"
+    if cmake -S "$errors" -B "$errors/build" -DCMAKE_PREFIX_PATH="$scratch/prefix" -DCMAKE_C_COMPILER="$cc" \
+        >"$scratch/configure.log" 2>&1; then
+        fail "the sounds $files: configure"
+    fi
+    message="romtone_add_sound_library: sounds: the sound path \"${named//@/$errors}\" holds a \"$held\""
+    tr -s ' \n' '  ' <"$scratch/configure.log" | grep -qF -- "$message" \
+        || { cat "$scratch/configure.log" >&2; fail "the sounds $files: no '$message'"; }
+done <<'CASES'
+$<1:x>.wav x.wav	@/$<1:x>.wav	$
+a$(x).wav	@/a$(x).wav	$
+a:b.wav	@/a:b.wav	:
+a|b.wav	@/a|b.wav	|
+a\b.wav	@/a\b.wav	\
+a[b.wav c]d.wav	a[b.wav	[
 CASES
 echo "PASS"

@@ -26,13 +26,12 @@ if(NOT status EQUAL 0)
 endif()
 file(GLOB_RECURSE files RELATIVE ${OUT}/unpacked/${top} ${OUT}/unpacked/${top}/*)
 list(SORT files)
-set(expected "^bin/romtone\\.exe$" "^bin/romtone-info\\.exe$" "^include/romtone/wave\\.h$"
+set(expected "^bin/romtone\\.exe$" "^bin/romtone-info\\.exe$" "^bin/romtone-sounds\\.exe$" "^include/romtone/wave\\.h$"
              "^lib/(lib)?romtone_wave\\.(a|lib)$" "^lib/cmake/romtone/romtoneConfig\\.cmake$"
              "^lib/cmake/romtone/romtoneConfigVersion\\.cmake$" "^lib/cmake/romtone/romtoneTargets\\.cmake$"
              "^lib/cmake/romtone/romtone_add_sounds\\.cmake$" "^lib/cmake/romtone/romtone_add_sound_library\\.cmake$"
-             "^lib/cmake/romtone/romtone_explain\\.cmake$"
              "^lib/pkgconfig/romtone\\.pc$" "^share/doc/romtone/romtone\\.html$"
-             "^share/doc/romtone/romtone-info\\.html$" "^share/doc/romtone/changelog\\.txt$"
+             "^share/doc/romtone/romtone-info\\.html$" "^share/doc/romtone/romtone-sounds\\.html$" "^share/doc/romtone/changelog\\.txt$"
              "^share/doc/romtone/copyright$")
 string(REPLACE ";" "\n  " listing "${files}")
 set(rest ${files})

@@ -1,12 +1,14 @@
-/* Prints each sound of the library as "name count rate values", the values in hexadecimal. */
+/* Prints each sound of the library as "name count rate values", the values in
+ * hexadecimal, then the number of sounds in the table and, for each entry,
+ * whether it is that sound. */
 #include <stdio.h>
 
 #include "sounds.h"
 #include "sounds.h" /* again: the include guard keeps it to once */
 
-static void show(const char* name, const char* sound, unsigned int length, unsigned int rate)
+static void show(const char* name, const char* sound, unsigned int length, unsigned long rate)
 {
-    printf("%s %u %u ", name, length, rate);
+    printf("%s %u %lu ", name, length, rate);
     for (unsigned int i = 0; i < length; ++i) printf("%02x", (unsigned char)sound[i]);
     printf("\n");
 }
@@ -18,5 +20,7 @@ int main(void)
     SHOW(tone_16_wav);
     SHOW(__2beep_wav);
     SHOW(my_tone_wav);
+    printf("%u %d %d %d\n", sounds_count, sounds[0].values == tone_16_wav && sounds[0].length == &tone_16_wav_len,
+           sounds[1].values == __2beep_wav && sounds[1].rate == &__2beep_wav_rate, sounds[2].values == my_tone_wav);
     return 0;
 }
