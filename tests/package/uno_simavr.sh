@@ -36,6 +36,6 @@ status=0 start=$EPOCHREALTIME
 awk -v start="$start" -v end="$EPOCHREALTIME" 'BEGIN {printf "simavr ran for %.2f s\n", end - start}'
 (( status == 0 )) || { cat "$scratch/simavr.log" >&2; fail "simavr ended with status $status"; }
 [[ -s $uno/player.vcd ]] || { cat "$scratch/simavr.log" >&2; fail "simavr wrote no player.vcd"; }
-python3 "$here/vcd_pwm.py" "$uno/player.vcd" OCR2A PB3 DDB3 62500 "$source/examples/beep.wav" "$source/examples/chime.wav" \
+python3 "$here/vcd_pwm.py" --restores 0 "$uno/player.vcd" OCR2A PB3 DDB3 62500 "$source/examples/beep.wav" "$source/examples/chime.wav" \
     || fail "pin 11 did not play beep.wav and chime.wav as Python's wave module reads them"
 echo "PASS"

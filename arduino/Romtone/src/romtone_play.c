@@ -42,12 +42,13 @@ static void restore(const struct timers* found)
  * counts of 1/rate fit its 16 bits. 1024 fits any rate from 1 Hz up. */
 static unsigned char clock_select(unsigned long rate, unsigned int* top)
 {
-    static const unsigned char shifts[] = {0, 3, 6, 8, 10};
+    /* In flash, as RAM is scarce: log2 of each prescaler. */
+    static const unsigned char shifts[] PROGMEM = {0, 3, 6, 8, 10};
     unsigned char k = 0;
     unsigned long counts;
     for (;; ++k) {
         /* Rounded to the nearest count. */
-        counts = ((F_CPU >> shifts[k]) + rate / 2) / rate;
+        counts = ((F_CPU >> pgm_read_byte(&shifts[k])) + rate / 2) / rate;
         if (counts <= 65536UL || k == sizeof shifts - 1) break;
     }
     *top = (unsigned int)(counts - 1);
