@@ -191,7 +191,7 @@ def check_sound(name, rate, data, part, timing, mean, with_duty):
     duty = duty_error(part, pin, phase, period, name, failures) if with_duty else 0.0
     print(f"{name}: {matched} of {len(data)} values written in order (and silence after);"
           f" pacing at {rate} Hz, {'mean' if mean else 'worst'} error {pacing:.3f} %;"
-          f" duty, worst error {duty:.2f}/256")
+          + (f" duty, worst error {duty:.2f}/256" if with_duty else " duty not checked"))
     if len(part) < len(data) + 1:
         failures.append(f"{name}: {len(part) - 1} of its {len(data)} values were written")
     if pacing > PACING_LIMIT:
