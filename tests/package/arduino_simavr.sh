@@ -11,7 +11,9 @@
 #   duty within 2/256;
 # - sounds at 1 Hz (three values), 300 Hz, 22050 Hz and ROMTONE_MAX_RATE (the
 #   PWM's 62500 Hz): every value in order at the mean spacing, where a call at
-#   0 Hz and one at ROMTONE_MAX_RATE + 1 return false at once, writing nothing.
+#   0 Hz and one at ROMTONE_MAX_RATE + 1 return false at once, writing nothing,
+#   and after each sound Timer1's and Timer2's settings and pin 11's direction
+#   are as before (the sketch stops playing, or writes 0xff, where they are not).
 # The figures are printed. Each sketch ends the run asleep with interrupts off.
 #   arduino_simavr.sh BUILD_DIR SOURCE_DIR VERSION
 source "$(dirname "$0")/common.sh"
@@ -82,15 +84,34 @@ new_sketch "$sounds" Rates "${rate_sounds[@]}" <<'SKETCH'
 
 static_assert(ROMTONE_MAX_RATE == 62500UL, "the highest rate at 16 MHz is the PWM's");
 
+/* The timers' settings that romtone_play must give back. */
+static void timers(unsigned int* found)
+{
+    found[0] = TCCR1A, found[1] = TCCR1B, found[2] = OCR1A, found[3] = TIMSK1, found[4] = TCCR2A;
+    found[5] = TCCR2B, found[6] = OCR2A, found[7] = TIMSK2, found[8] = DDRB & _BV(DDB3);
+}
+
+static bool as_before(const unsigned int* before)
+{
+    unsigned int now[9];
+    timers(now);
+    return memcmp(now, before, sizeof now) == 0;
+}
+
 void setup()
 {
+    unsigned int before[9];
+    OCR1A = 0x1234; /* the core's phase-correct PWM keeps it */
+    timers(before);
     /* Refused at once: nothing is written, and the sounds after them are played. */
     if (!romtone_play(rate300_wav, rate300_wav_len, 0) &&
         !romtone_play(rate62500_wav, rate62500_wav_len, ROMTONE_MAX_RATE + 1)) {
-        for (unsigned int i = 0; i < sounds_count; ++i) {
+        /* A sound played with the timers left otherwise stops the rest. */
+        for (unsigned int i = 0; i < sounds_count && as_before(before); ++i) {
             if (!romtone_play(sounds[i].values, *sounds[i].length, *sounds[i].rate)) break;
         }
     }
+    if (!as_before(before)) OCR2A = 0xff; /* a write the check does not expect */
     cli();
     sleep_enable();
     sleep_cpu();

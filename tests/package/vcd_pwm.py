@@ -193,7 +193,7 @@ def check_sound(name, rate, data, part, timing, mean, with_duty):
           f" pacing at {rate} Hz, {'mean' if mean else 'worst'} error {pacing:.3f} %;"
           + (f" duty, worst error {duty:.2f}/256" if with_duty else " duty not checked"))
     if len(part) < len(data) + 1:
-        failures.append(f"{name}: {len(part) - 1} of its {len(data)} values were written")
+        failures.append(f"{name}: {max(len(part) - 1, 0)} of its {len(data)} values were written")
     if pacing > PACING_LIMIT:
         failures.append(f"{name}: {'the mean sample' if mean else 'a sample'} lasted {pacing:.3f} % off 1/{rate} s")
     if duty > DUTY_LIMIT:
