@@ -44,3 +44,12 @@ new_sketch() {
         quiet "$sounds" --section .progmem.data "$sketchbook/$name/src/sounds" "${@:3}"
     fi
 }
+
+# The test sketches' two sounds: espeak-ng's speech at 8000 Hz, made 8-bit by
+# sox, in $scratch/speech.wav, and a 16-bit 11025 Hz chirp in $scratch/chirp.wav.
+speech_and_chirp() {
+    need espeak-ng sox
+    espeak-ng -w "$scratch/speech-22050.wav" "romtone plays this from flash"
+    sox "$scratch/speech-22050.wav" -r 8000 -b 8 "$scratch/speech.wav"
+    sox -n -r 11025 -b 16 -c 1 "$scratch/chirp.wav" synth 0.5 sine 300-3000 vol 0.8
+}

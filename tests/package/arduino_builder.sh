@@ -24,9 +24,7 @@ no_warnings() {
 }
 no_warnings "$sketchbook/libraries/Romtone/examples/Play/Play.ino"
 
-espeak-ng -w "$scratch/speech-22050.wav" "romtone plays this from flash"
-sox "$scratch/speech-22050.wav" -r 8000 -b 8 "$scratch/speech.wav"
-sox -n -r 11025 -b 16 -c 1 "$scratch/chirp.wav" synth 0.5 sine 300-3000 vol 0.8
+speech_and_chirp
 play_all='#include <Romtone.h>
 
 #include "src/sounds/sounds.h"

@@ -43,9 +43,7 @@ simulate() {
 }
 pin_check() { python3 "$here/vcd_pwm.py" --mean-pacing --restores 0 "$@"; }
 
-espeak-ng -w "$scratch/speech-22050.wav" "romtone plays this from flash"
-sox "$scratch/speech-22050.wav" -r 8000 -b 8 "$scratch/speech.wav"
-sox -n -r 11025 -b 16 -c 1 "$scratch/chirp.wav" synth 0.5 sine 300-3000 vol 0.8
+speech_and_chirp
 new_sketch "$sounds" Voice "$scratch/speech.wav" "$scratch/chirp.wav" <<'SKETCH'
 #include <avr/sleep.h>
 #include <Romtone.h>
