@@ -7,6 +7,11 @@
 
 #include <avr/io.h>
 #include <avr/pgmspace.h>
+#include <util/atomic.h>
+
+#ifndef F_CPU
+#error "F_CPU, the clock in Hz, must be defined (the Arduino IDE defines it)"
+#endif
 
 enum { silence = 0x80 };
 
@@ -64,20 +69,24 @@ static void await_compare(void)
 bool romtone_play(const char* sound, unsigned int length, unsigned long rate)
 {
     if (rate == 0 || rate > ROMTONE_MAX_RATE) return false;
-    struct timers found;
-    save(&found);
     unsigned int top;
     unsigned char select = clock_select(rate, &top);
-
-    TIMSK1 = 0, TCCR1B = 0, TCCR1A = 0;
-    OCR1A = top, TCNT1 = 0;
-    TIMSK2 = 0, TCCR2B = 0;
-    TCCR2A = _BV(COM2A1) | _BV(WGM21) | _BV(WGM20); /* fast PWM, non-inverting */
-    OCR2A = silence, TCNT2 = 0;
-    DDRB |= _BV(DDB3);
-    TCCR2B = _BV(CS20);
-    TIFR1 = _BV(OCF1A);
-    TCCR1B = _BV(WGM12) | select;
+    struct timers found;
+    /* Without interrupts while the timers change hands: an interrupt that
+     * touches a 16-bit timer register in between would spoil the byte that
+     * the register's other half waits with. */
+    ATOMIC_BLOCK(ATOMIC_RESTORESTATE) {
+        save(&found);
+        TIMSK1 = 0, TCCR1B = 0, TCCR1A = 0;
+        OCR1A = top, TCNT1 = 0;
+        TIMSK2 = 0, TCCR2B = 0;
+        TCCR2A = _BV(COM2A1) | _BV(WGM21) | _BV(WGM20); /* fast PWM, non-inverting */
+        OCR2A = silence, TCNT2 = 0;
+        DDRB |= _BV(DDB3);
+        TCCR2B = _BV(CS20);
+        TIFR1 = _BV(OCF1A);
+        TCCR1B = _BV(WGM12) | select;
+    }
 
     for (unsigned int i = 0; i < length; ++i) {
         unsigned char value = pgm_read_byte(sound + i);
@@ -87,6 +96,8 @@ bool romtone_play(const char* sound, unsigned int length, unsigned long rate)
     /* The last value lasts its whole sample too. */
     await_compare();
     OCR2A = silence;
-    restore(&found);
+    ATOMIC_BLOCK(ATOMIC_RESTORESTATE) {
+        restore(&found);
+    }
     return true;
 }
