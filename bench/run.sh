@@ -4,8 +4,8 @@
 # files beside `xxd -i` on the same sample bytes and beside `cat` of its own output
 # into a new file, on an 8-bit and a 16-bit mono file, and compares romtone's peak
 # memory on that file with its peak on a 64 KiB one. Last, a library of many sounds
-# built with Ninja through romtone_add_sound_library beside the same built by hand
-# with one `xxd -i` custom command a sound.
+# built with Ninja and with Make through romtone_add_sound_library beside the same
+# built by hand with one `xxd -i` custom command a sound.
 #
 #   bench/run.sh [--size-kib N] [--runs N] [--small-runs N] [--sounds N] [--sound-runs N] [--romtone PATH]
 #
@@ -160,11 +160,12 @@ for bits in 8 16; do
     rm -f "$work"/*
 done
 
-# Many sounds in one library, built with Ninja from the same sounds by two routes:
-# romtone_add_sound_library from the package installed from the build tree, and by
-# hand, one `xxd -i` custom command and one C file a sound. Each run configures a
-# new build folder, builds it, rewrites one sound and builds again, each step by
-# the two routes in turn, which one first alternating, so that whatever else the
+# Many sounds in one library, built with each generator (Ninja, Unix Makefiles)
+# from the same sounds by two routes: romtone_add_sound_library from the package
+# installed from the build tree, and by hand, one `xxd -i` custom command and one
+# C file a sound. Each run configures a new build folder, builds it, builds it
+# again with nothing to do, rewrites one sound and builds again, each step by the
+# two routes in turn, which one first alternating, so that whatever else the
 # machine does falls on both.
 
 # Writes each FILE with 8000 frames of 8-bit noise at 8000 Hz, from the seed SEED.
@@ -180,11 +181,12 @@ for name in sys.argv[2:]:
         out.writeframes(noise.randbytes(8000))
 EOF
 }
+# configure_route GENERATOR ROUTE, build_route GENERATOR ROUTE
 configure_route() {
-    cmake -S "$root/bench/many_sounds/$1" -B "$library/$1" -G Ninja -DCMAKE_C_COMPILER=cc \
+    cmake -S "$root/bench/many_sounds/$2" -B "$library/$1/$2" -G "$1" -DCMAKE_C_COMPILER=cc \
         -DCMAKE_PREFIX_PATH="$library/prefix" -DSOUND_DIR="$library/sounds" >/dev/null
 }
-build_route() { cmake --build "$library/$1" >/dev/null; }
+build_route() { cmake --build "$library/$1/$2" --parallel "$(nproc)" >/dev/null; }
 
 echo
 library=$work/library
@@ -197,32 +199,45 @@ else
     (cd "$library/sounds" && write_sounds 1 "${files[@]}")
     echo "set(sounds ${files[*]})" >"$library/sounds/sounds.cmake"
     cmake --install "$romtone_build" --prefix "$library/prefix" >/dev/null
-    declare -A taken=()
-    goals=()
-    for ((run = 0; run < sound_runs; run++)); do
-        routes=(romtone xxd)
-        ((run % 2 == 0)) || routes=(xxd romtone)
-        rm -rf "${library:?}/romtone" "${library:?}/xxd"
-        for route in "${routes[@]}"; do taken[configure_$route]+="$(seconds configure_route "$route")"$'\n'; done
-        for route in "${routes[@]}"; do taken[build_$route]+="$(seconds build_route "$route")"$'\n'; done
-        write_sounds $((run + 2)) "$library/sounds/${files[0]}"
-        for route in "${routes[@]}"; do taken[rebuild_$route]+="$(seconds build_route "$route")"$'\n'; done
+    for generator in Ninja "Unix Makefiles"; do
+        declare -A taken=()
+        goals=()
+        for ((run = 0; run < sound_runs; run++)); do
+            routes=(romtone xxd)
+            ((run % 2 == 0)) || routes=(xxd romtone)
+            rm -rf "${library:?}/$generator"
+            for route in "${routes[@]}"; do
+                taken[configure_$route]+="$(seconds configure_route "$generator" "$route")"$'\n'
+            done
+            for step in build nothing; do
+                for route in "${routes[@]}"; do
+                    taken[${step}_$route]+="$(seconds build_route "$generator" "$route")"$'\n'
+                done
+            done
+            write_sounds $((run + 2)) "$library/sounds/${files[0]}"
+            for route in "${routes[@]}"; do
+                taken[rebuild_$route]+="$(seconds build_route "$generator" "$route")"$'\n'
+            done
+        done
+        echo "$sounds sounds of 8000 frames in one library, with $generator on $(nproc) cores (medians of $sound_runs runs):"
+        printf '  %-34s %9s %9s %7s\n' "step" "romtone" "xxd -i" "ratio"
+        # Two equal routes differ by up to 5 % on these machines: "as long" is within it.
+        for step in configure build nothing rebuild; do
+            r=$(printf '%s' "${taken[${step}_romtone]}" | median)
+            x=$(printf '%s' "${taken[${step}_xxd]}" | median)
+            ratio=$(awk -v r="$r" -v x="$x" 'BEGIN { printf "%.2f", r / x }')
+            case $step in
+                configure) what="configure (a new build folder)" goal=1.5 ;;
+                build) what="full build" goal=1.05 ;;
+                nothing) what="a build with nothing to do" goal=1.05 ;;
+                rebuild) what="rebuild after one sound changes" goal=1.05 ;;
+            esac
+            printf '  %-34s %8.3fs %8.3fs %7s\n' "$what" "$r" "$x" "$ratio"
+            goals+=("$generator: $step at most $goal x by hand" "$(awk -v v="$ratio" -v g="$goal" 'BEGIN { print (v <= g) }')" "$ratio")
+        done
+        for ((i = 0; i < ${#goals[@]}; i += 3)); do verdict "${goals[@]:i:3}"; done
+        unset taken
     done
-    echo "$sounds sounds of 8000 frames in one library, with Ninja on $(nproc) cores (medians of $sound_runs runs):"
-    printf '  %-34s %9s %9s %7s\n' "step" "romtone" "xxd -i" "ratio"
-    for step in configure build rebuild; do
-        r=$(printf '%s' "${taken[${step}_romtone]}" | median)
-        x=$(printf '%s' "${taken[${step}_xxd]}" | median)
-        ratio=$(awk -v r="$r" -v x="$x" 'BEGIN { printf "%.2f", r / x }')
-        case $step in
-            configure) what="configure (a new build folder)" goal=1.5 ;;
-            build) what="full build" goal=1.0 ;;
-            rebuild) what="rebuild after one sound changes" goal=1.0 ;;
-        esac
-        printf '  %-34s %8.3fs %8.3fs %7s\n' "$what" "$r" "$x" "$ratio"
-        goals+=("$step at most $goal x by hand" "$(awk -v v="$ratio" -v g="$goal" 'BEGIN { print (v <= g) }')" "$ratio")
-    done
-    for ((i = 0; i < ${#goals[@]}; i += 3)); do verdict "${goals[@]:i:3}"; done
 fi
 
 echo

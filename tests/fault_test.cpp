@@ -9,6 +9,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <sstream>
 #include <thread>
 
@@ -29,14 +31,47 @@ namespace {
 // others run the romtone under test (support::run_romtone).
 const std::string native_romtone = ROMTONE_NATIVE_BIN;
 
-// The size of the first temporary text file in dir, or -1 while there is none.
-long temporary_size(const support::scratch& dir)
+// The romtone-sounds built here, for the same.
+const std::string native_romtone_sounds = ROMTONE_SOUNDS_NATIVE_BIN;
+
+// The size of the first temporary text file in folder, or -1 while there is none.
+long temporary_size(const std::string& folder)
 {
-    for (const auto& name : dir.entries()) {
+    for (const auto& name : support::entries_of(folder)) {
         struct stat info;
-        if (name.rfind(".romtone-", 0) == 0 && stat(dir.path(name).c_str(), &info) == 0) return long(info.st_size);
+        const std::string path = folder + "/" + name;
+        if (name.rfind(".romtone-", 0) == 0 && stat(path.c_str(), &info) == 0) return long(info.st_size);
     }
     return -1;
+}
+
+// Starts program with args, its standard streams on /dev/null and no core dump.
+pid_t start_quietly(const std::string& program, const std::vector<std::string>& args)
+{
+    const pid_t child = fork();
+    if (child != 0) return child;
+    const int null_fd = open("/dev/null", O_RDWR);
+    dup2(null_fd, 0), dup2(null_fd, 1), dup2(null_fd, 2);
+    // SIGQUIT and SIGXCPU end a process with a core dump, which is not wanted here.
+    const rlimit no_core = {0, 0};
+    setrlimit(RLIMIT_CORE, &no_core);
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+}
+
+// Waits until the temporary file in folder holds at least bytes, then sends the
+// signal. Returns false when the child ended first.
+bool interrupt_at(pid_t child, const std::string& folder, long bytes, int signal_number, int& status)
+{
+    while (temporary_size(folder) < bytes) {
+        if (waitpid(child, &status, WNOHANG) == child) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    kill(child, signal_number);
+    return waitpid(child, &status, 0) == child;
 }
 
 struct interruption {
@@ -57,28 +92,10 @@ TEST_P(Interrupted, LeavesTheOldOutputUnchangedAndEndsByTheSignal)
     const std::string input = dir.path("big.wav");
     const std::string old_text = support::write_large_input(input);
 
-    const pid_t child = fork();
-    if (child == 0) {
-        const int null_fd = open("/dev/null", O_RDWR);
-        dup2(null_fd, 0), dup2(null_fd, 1), dup2(null_fd, 2);
-        // SIGQUIT and SIGXCPU end a process with a core dump, which is not wanted here.
-        const rlimit no_core = {0, 0};
-        setrlimit(RLIMIT_CORE, &no_core);
-        execl(native_romtone.c_str(), native_romtone.c_str(), input.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    const pid_t child = start_quietly(native_romtone, {input});
     int status = 0;
-    bool exited = false;
-    while (temporary_size(dir) < (1 << 20)) {
-        if (waitpid(child, &status, WNOHANG) == child) {
-            exited = true;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    ASSERT_FALSE(exited) << "romtone ended (status " << status << ") before it could be interrupted";
-    kill(child, GetParam().signal_number);
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(interrupt_at(child, dir.dir, 1 << 20, GetParam().signal_number, status))
+        << "romtone ended (status " << status << ") before it could be interrupted";
     ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
     EXPECT_EQ(WTERMSIG(status), GetParam().signal_number);
 
@@ -282,3 +299,26 @@ TEST_P(HugeSize, GivesWhatTheFileHoldsInMemoryThatDoesNotGrow)
 INSTANTIATE_TEST_SUITE_P(Headers, HugeSize, testing::ValuesIn(huge_sizes()), support::case_name());
 
 }  // namespace
+
+// romtone-sounds writes each file as romtone writes its text: interrupted at any
+// moment of a long sound's C file, it leaves the earlier file and no temporary one.
+TEST(Fault, AnInterruptedSoundsRunLeavesEachFileWholeOrAsItWas)
+{
+    support::scratch dir;
+    const std::string input = dir.path("big.wav");
+    support::write_large_input(input);
+    const std::string out = dir.path("out");
+    std::filesystem::create_directory(out);
+    const std::string old_text = "an older sound\n";
+    support::write_file(out + "/big_wav.c", old_text);
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+        const long bytes = 1 + std::rand() % (8 << 20);
+        const pid_t child = start_quietly(native_romtone_sounds, {out, input});
+        int status = 0;
+        ASSERT_TRUE(interrupt_at(child, out, bytes, signal_number, status)) << "status " << status;
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << "status " << status;
+        EXPECT_EQ(support::entries_of(out), std::vector<std::string>{"big_wav.c"}) << "at " << bytes << " bytes";
+        EXPECT_EQ(read_file(out + "/big_wav.c"), old_text);
+    }
+}

@@ -131,6 +131,11 @@ run_result run_romtone_info(const std::vector<std::string>& args)
     return run_under_test(ROMTONE_INFO_UNDER_TEST, args);
 }
 
+run_result run_romtone_sounds(const std::vector<std::string>& args)
+{
+    return run_under_test(ROMTONE_SOUNDS_UNDER_TEST, args);
+}
+
 std::string test_name(const std::string& name)
 {
     std::string identifier;

@@ -95,6 +95,8 @@ std::vector<std::string> romtone_command();
 run_result run_romtone(const std::vector<std::string>& args, long file_size_limit = -1);
 // Runs the romtone-info under test, the one beside that romtone, with args.
 run_result run_romtone_info(const std::vector<std::string>& args);
+// Runs the romtone-sounds under test, the one beside that romtone, with args.
+run_result run_romtone_sounds(const std::vector<std::string>& args);
 // POSIX systems: runs a shell command line; its status and standard output.
 run_result shell(const std::string& command);
 // POSIX systems: whether a program is on PATH.

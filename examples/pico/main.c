@@ -1,18 +1,21 @@
-/* Plays beep.wav, then chime.wav, through PWM on GPIO 15 of a Raspberry Pi
- * Pico. The slice runs at the 125 MHz system clock and wraps at 255, so a
- * value is a duty cycle out of 256 at 488 kHz; the timer's alarm 0 interrupts
- * at each sound's own rate, and each interrupt moves the next value into the
- * slice's compare register. */
+/* Plays the sounds of its library one after the other, in the order the build
+ * gave them, through PWM on GPIO 15 of a Raspberry Pi Pico. The slice runs at
+ * the 125 MHz system clock and wraps at 255, so a value is a duty cycle out of
+ * 256 at 488 kHz; the timer's alarm 0 interrupts at each sound's own rate, and
+ * each interrupt moves the next value into the slice's compare register. */
 #include "hardware/gpio.h"
 #include "hardware/irq.h"
 #include "hardware/pwm.h"
 #include "hardware/sync.h"
 #include "hardware/timer.h"
+#include "pico/binary_info.h"
 #include "sounds.h"
 
-enum { speaker_pin = 15, alarm_num = 0, silence = 0x80 };
-/* Far enough ahead for play() to arm the alarm before it is due: a target
- * already passed would wait for the timer to wrap, 71 minutes on. */
+enum { speaker_pin = 15, alarm_num = 0, wrap = 255, silence = 0x80 };
+/* The slice takes a new value once a period: a faster sound would be written
+ * faster than it is put out, and is skipped, as is a sound of 0 Hz. */
+#define PWM_HZ (SYS_CLK_HZ / (wrap + 1))
+/* Far enough ahead for play() to arm the alarm before it is due. */
 enum { lead_us = 100 };
 
 static const char* next;
@@ -28,11 +31,14 @@ static uint32_t target, whole, rest, rate, gathered;
 
 /* Each value is fetched one interrupt ahead and written first thing, so that
  * every write, the silence after the last value too, comes as long after its
- * alarm: the last value lasts its whole sample as well. */
-static void on_alarm(void)
+ * alarm: the last value lasts its whole sample as well. The handler runs from
+ * RAM, so that the sound's bytes streaming through the flash cache do not
+ * evict it. */
+static void __not_in_flash_func(on_alarm)(void)
 {
     pwm_set_gpio_level(speaker_pin, upcoming);
     timer_hw->intr = 1u << alarm_num;
+    timer_hw->intf = 0;
     if (left == 0) {
         playing = false;
         return;
@@ -46,10 +52,19 @@ static void on_alarm(void)
         ++target;
     }
     timer_hw->alarm[alarm_num] = target;
+    /* Late (another interrupt ran first, say): a target that passed before it
+     * was armed would wait for the timer to wrap, 71 minutes on. Still armed
+     * once the target is past, it was missed: taken at once instead. */
+    if ((int32_t)(timer_hw->timerawl - target) >= 0 && (timer_hw->armed & 1u << alarm_num)) {
+        timer_hw->armed = 1u << alarm_num;
+        timer_hw->intf = 1u << alarm_num;
+    }
 }
 
-static void play(const char* sound, unsigned int length, unsigned int sound_rate)
+static void play(const char* sound, unsigned int length, unsigned long sound_rate)
 {
+    if (sound_rate == 0 || sound_rate > PWM_HZ || length == 0)
+        return;
     upcoming = (unsigned char)sound[0];
     next = sound + 1;
     left = length;
@@ -75,10 +90,14 @@ static void play(const char* sound, unsigned int length, unsigned int sound_rate
 
 int main(void)
 {
+    /* What picotool info shows of the program. */
+    bi_decl(bi_program_description("Plays its sounds through PWM on GPIO 15"));
+    bi_decl(bi_1pin_with_name(speaker_pin, "Speaker, through PWM"));
+
     /* The slice is as the SDK's start-up code left it, reset: free-running at
      * the system clock, undivided. Its compare register's first value is silence. */
     uint slice = pwm_gpio_to_slice_num(speaker_pin);
-    pwm_set_wrap(slice, 255);
+    pwm_set_wrap(slice, wrap);
     pwm_set_gpio_level(speaker_pin, silence);
     pwm_set_enabled(slice, true);
     gpio_set_function(speaker_pin, GPIO_FUNC_PWM);
@@ -88,8 +107,8 @@ int main(void)
     hw_set_bits(&timer_hw->inte, 1u << alarm_num);
     irq_set_enabled(hardware_alarm_get_irq_num(alarm_num), true);
 
-    play(beep_wav, beep_wav_len, beep_wav_rate);
-    play(chime_wav, chime_wav_len, chime_wav_rate);
+    for (unsigned int i = 0; i < sounds_count; ++i)
+        play(sounds[i].values, *sounds[i].length, *sounds[i].rate);
 
     /* Done: the pin stays at silence, and nothing wakes the core again. */
     for (;;) __wfi();
