@@ -4,9 +4,11 @@
 # Play, and a sketch of two sounds made by romtone-sounds (espeak-ng's speech at
 # 8000 Hz, a 16-bit 11025 Hz file from sox), compile at -warnings all with no
 # warning from the library's files or the sounds'; a sketch's RAM (avr-size's
-# data and bss) is the same with a 1 s sound and a 3 s one; a 4 s sound is
-# refused by the builder; a sketch with its own Timer1 interrupt and tone()
+# data and bss) is the same with a 1 s sound and a 3 s one, whose flash is the
+# 16000 bytes more; a sketch past the Uno's 32256 bytes is refused by the
+# builder ("Sketch too big"); a sketch with its own Timer1 interrupt and tone()
 # links; a board other than the ATmega328P's stops at the library's #error.
+# It prints the RAM and flash figures.
 #   arduino_builder.sh BUILD_DIR VERSION
 source "$(dirname "$0")/common.sh"
 source "$here/arduino.sh"

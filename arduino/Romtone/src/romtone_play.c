@@ -72,9 +72,9 @@ bool romtone_play(const char* sound, unsigned int length, unsigned long rate)
     unsigned int top;
     unsigned char select = clock_select(rate, &top);
     struct timers found;
-    /* Without interrupts while the timers change hands: an interrupt that
-     * touches a 16-bit timer register in between would spoil the byte that
-     * the register's other half waits with. */
+    /* Without interrupts while the timers change hands: the bytes of every
+     * 16-bit timer register pass through one shared latch, which an interrupt
+     * using another such register between them would overwrite. */
     ATOMIC_BLOCK(ATOMIC_RESTORESTATE) {
         save(&found);
         TIMSK1 = 0, TCCR1B = 0, TCCR1A = 0;
