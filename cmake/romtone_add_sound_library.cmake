@@ -62,13 +62,14 @@ function(romtone_add_sound_library name)
   endif()
 
   _romtone_sounds_tool(FUNCTION ${fn} TOOL tool)
-  set(dir "${CMAKE_CURRENT_BINARY_DIR}/romtone_sound_library/${name}")
+  # Short paths: each is written several times a sound into the build tool's rules.
+  set(dir "${CMAKE_CURRENT_BINARY_DIR}/romtone/${name}")
   file(MAKE_DIRECTORY "${dir}/include")
   set(header "include/${name}.h")
   _romtone_default_ids("${name}" table)
-  set(options --header "${header}")
+  set(section "")
   if(DEFINED arg_SECTION)
-    list(APPEND options --section "${arg_SECTION}")
+    set(section --section "${arg_SECTION}")
   endif()
 
   _romtone_sound_paths(FUNCTION ${fn} OWNER "${name}" SOUNDS ${arg_SOUNDS} PATHS paths FILE_NAMES file_names)
@@ -85,16 +86,16 @@ function(romtone_add_sound_library name)
       set(given "${id}=")
     endif()
     _romtone_sound_step(TOOL ${tool} SOUND "${source}" ARGUMENT "${given}${source}" DIR "${dir}" OUTPUT "${dir}/${id}.c"
-                        COMMENT "Converting sound ${file_name} for ${name}" OPTIONS --no-header ${options})
+                        COMMENT "Converting sound ${file_name} for ${name}" OPTIONS --no-header ${section})
     list(APPEND lines "${given}${source}")
   endforeach()
   set(arguments "${dir}/sounds.args")
   _romtone_sound_names(FUNCTION ${fn} OWNER "${name}" DIR "${dir}" ARGUMENTS_FILE "${arguments}" TOOL ${tool}
-                       CHECK_TARGET check_target LINES ${lines} CHECK --check ${options})
+                       CHECK_TARGET check_target LINES ${lines} CHECK --check --header "${header}" ${section})
 
   # The header and the table are made from the names alone.
   add_custom_command(OUTPUT "${dir}/${header}" "${dir}/${table}.c"
-                     COMMAND ${tool} --header-only ${options} "${dir}" "@${arguments}"
+                     COMMAND ${tool} --header-only --header "${header}" ${section} "${dir}" "@${arguments}"
                      DEPENDS "${arguments}" ${tool}
                      COMMENT "Writing the header of ${name}"
                      VERBATIM)

@@ -165,7 +165,8 @@ function(_romtone_sound_names)
 endfunction()
 
 # Adds the build step that romtone-sounds takes to write one sound's file, OUTPUT,
-# into DIR: one run on the sound's own path, so that nothing can stand in for it.
+# into DIR, where it runs: one run on the sound's own path, so that nothing can
+# stand in for it.
 # ARGUMENT is the sound as the command takes it: its path, absolute, so that an
 # "=" in it is never taken for a name's, or "<name>=<path>". It runs again when
 # the sound or the command changes.
@@ -174,8 +175,9 @@ endfunction()
 function(_romtone_sound_step)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "TOOL;SOUND;ARGUMENT;DIR;OUTPUT;COMMENT" "OPTIONS")
   add_custom_command(OUTPUT "${arg_OUTPUT}"
-                     COMMAND ${arg_TOOL} ${arg_OPTIONS} "${arg_DIR}" "${arg_ARGUMENT}"
+                     COMMAND ${arg_TOOL} ${arg_OPTIONS} . "${arg_ARGUMENT}"
                      DEPENDS "${arg_SOUND}" ${arg_TOOL}
+                     WORKING_DIRECTORY "${arg_DIR}"
                      COMMENT "${arg_COMMENT}"
                      VERBATIM)
 endfunction()
