@@ -1,7 +1,8 @@
 # Install: the command, the wave library with its header and pkg-config file, the
 # manual page, the licence and the changelog, and a CMake package giving
 # romtone::romtone, romtone::romtone-info, romtone::romtone-sounds, romtone::wave,
-# romtone_add_sounds and romtone_add_sound_library.
+# romtone_add_sounds and romtone_add_sound_library (the Arduino library and its
+# romtone::arduino are installed by arduino/CMakeLists.txt).
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 install(TARGETS romtone romtone-info romtone-sounds romtone_wave EXPORT romtoneTargets)
@@ -85,7 +86,9 @@ This package holds the romtone command, romtone-info, which says why a file
 is refused, romtone-sounds, which writes named sounds as C files with their
 lengths and rates, the wave file library romtone::wave with its header and
 pkg-config file, and a CMake package whose functions romtone_add_sounds and
-romtone_add_sound_library convert sounds as a firmware is built.")
+romtone_add_sound_library convert sounds as a firmware is built; and the
+Arduino library Romtone, which plays such sounds on an Arduino Uno, where the
+arduino IDE finds it.")
 set(CPACK_PACKAGE_CONTACT "${ROMTONE_MAINTAINER}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)

@@ -2,19 +2,21 @@
 # The Arduino Uno example (an ATmega328P) from the installed package, with
 # avr-gcc (warnings are errors; char is signed there): its sound library, made
 # with SECTION .progmem.data, leaves none of the sounds' bytes to avr-size's
-# RAM data, where the same sounds as plain const arrays (SOUNDS_IN_RAM) are all
+# RAM data, where the same sounds as plain const arrays (TEST_SOUNDS_IN_RAM) are all
 # RAM data; avr-objdump puts each array in flash, and there player.hex, the image for
-# avrdude, holds the sound's values as Python's wave module reads them.
+# avrdude, holds the sound's values as Python's wave module reads them. Sounds
+# given with -DSOUNDS past the Uno's 32256 bytes of flash fail the link with the
+# linker's message.
 #   avr_progmem.sh BUILD_DIR SOURCE_DIR
 source "$(dirname "$0")/common.sh"
 build=$1 source=$2
-need avr-gcc avr-size avr-objdump avr-objcopy python3
+need avr-gcc avr-size avr-objdump avr-objcopy python3 sox
 
 quiet cmake --install "$build" --prefix "$scratch/prefix"
 for where in flash ram; do
     in_ram=$([[ $where == ram ]] && echo ON || echo OFF)
     quiet cmake -S "$source/examples/arduino-uno" -B "$scratch/$where" --toolchain avr.cmake \
-        -DCMAKE_PREFIX_PATH="$scratch/prefix" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DSOUNDS_IN_RAM=$in_ram
+        -DCMAKE_PREFIX_PATH="$scratch/prefix" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DTEST_SOUNDS_IN_RAM=$in_ram
     quiet cmake --build "$scratch/$where" --target player
 done
 elf=$scratch/flash/player.elf
@@ -45,4 +47,15 @@ while read -r name values; do
     wave_util holds "$scratch/flash.bin" "$address" "$values" \
         || fail "player.hex does not hold the sound's values at $name"
 done <"$scratch/expected"
+
+# With beep.wav, 3.8 s at 8000 Hz make 32400 bytes: past the Uno's 32256 however
+# small the code (an array, at most 32767 bytes on AVR, takes 4 s at most).
+sox -n -r 8000 -b 8 -c 1 "$scratch/long.wav" synth 3.8 sine 440
+quiet cmake -S "$source/examples/arduino-uno" -B "$scratch/long" --toolchain avr.cmake \
+    -DCMAKE_PREFIX_PATH="$scratch/prefix" -DSOUNDS="$source/examples/beep.wav;$scratch/long.wav"
+if cmake --build "$scratch/long" --target player >"$scratch/long.log" 2>&1; then
+    fail "an image of $(avr-size "$scratch/long/player.elf" | awk 'END {print $1 + $2}') bytes builds"
+fi
+grep -q "region \`text' overflowed by" "$scratch/long.log" \
+    || { cat "$scratch/long.log" >&2; fail "the link fails without the linker's message"; }
 echo "PASS"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package with cpack and checks what dpkg-deb finds in it: the
 # installed files and nothing else, its name, version and maintainer, the licence
-# as the copyright file, the manual page gzipped, and a command that runs.
+# as the copyright file, the manual page gzipped, the Arduino library where
+# Debian's IDE finds libraries, and a command that runs.
 #   deb_package.sh BUILD_DIR SOURCE_DIR VERSION [shlibdeps: the package was made with dpkg-shlibdeps]
 source "$(dirname "$0")/common.sh"
 build=$1 source=$2 version=$3 shlibdeps=${4:-}
@@ -34,6 +35,14 @@ expected=(
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtone_add_sound_library.cmake"
     "-rw-r--r-- ./usr/lib/libromtone_wave.a"
     "-rw-r--r-- ./usr/lib/pkgconfig/romtone.pc"
+    "-rw-r--r-- ./usr/share/arduino/libraries/Romtone/library.properties"
+    "-rw-r--r-- ./usr/share/arduino/libraries/Romtone/src/Romtone.h"
+    "-rw-r--r-- ./usr/share/arduino/libraries/Romtone/src/romtone_play.c"
+    "-rw-r--r-- ./usr/share/arduino/libraries/Romtone/examples/Play/Play.ino"
+    "-rw-r--r-- ./usr/share/arduino/libraries/Romtone/examples/Play/src/sounds/beep_wav.c"
+    "-rw-r--r-- ./usr/share/arduino/libraries/Romtone/examples/Play/src/sounds/chime_wav.c"
+    "-rw-r--r-- ./usr/share/arduino/libraries/Romtone/examples/Play/src/sounds/sounds.c"
+    "-rw-r--r-- ./usr/share/arduino/libraries/Romtone/examples/Play/src/sounds/sounds.h"
     "-rw-r--r-- ./usr/share/doc/romtone/changelog.gz"
     "-rw-r--r-- ./usr/share/doc/romtone/copyright"
     "-rw-r--r-- ./usr/share/lintian/overrides/romtone"

@@ -2,7 +2,7 @@
 """What a firmware played through PWM, from a VCD trace, against the sounds as
 Python's wave module reads them (through wave_util.values).
 
-    vcd_pwm.py [--mean-pacing] TRACE REGISTER PIN ENABLE PWM_HZ SOUND...
+    vcd_pwm.py [--mean-pacing] [--no-duty] [--restores VALUE] TRACE REGISTER PIN ENABLE PWM_HZ SOUND...
 
 REGISTER is the traced compare register, PIN the traced output pin, ENABLE the
 traced bit that makes it an output (the pin counts as high only while ENABLE
@@ -15,8 +15,12 @@ then, within 2/256. Exits with status 1 when a check fails. With
 --mean-pacing the mean of those intervals is checked in place of each one: a
 timer of whole microseconds, on absolute targets, spaces the writes of a rate
 that does not divide 1 MHz by a microsecond more or less each, and exactly on
-the mean.
+the mean. With --restores, each sound has a silence of its own before it, and
+after the silence that ends it the register is given back as the player found
+it, VALUE. The PWM's phase is taken for each sound anew. --no-duty leaves the
+duty out, for rates whose samples hold too few whole PWM periods to measure.
 """
+import argparse
 import bisect
 import collections
 import math
@@ -97,59 +101,129 @@ def pwm_phase(edges, period):
     return phase, seen
 
 
-def main(trace, register, pin_name, enable, pwm_hz, *sounds, mean_pacing=False):
-    scale, signals = read_vcd(trace)
-    writes, edges = signals[register], both(signals[pin_name], signals[enable])
-    period = 1 / (float(pwm_hz) * scale)
-    phase, seen = pwm_phase(edges, period)
-    pin = Pin(edges)
+def arguments():
+    parser = argparse.ArgumentParser(description="What a firmware played through PWM, from a VCD trace.")
+    parser.add_argument("--mean-pacing", action="store_true",
+                        help="check the mean interval between writes in place of each one")
+    parser.add_argument("--no-duty", action="store_true",
+                        help="check the values and their pacing only, as at rates near the PWM's")
+    parser.add_argument("--restores", type=lambda text: int(text, 0), metavar="VALUE",
+                        help="each sound opens with silence, ends with silence and then VALUE")
+    parser.add_argument("trace")
+    parser.add_argument("register")
+    parser.add_argument("pin")
+    parser.add_argument("enable")
+    parser.add_argument("pwm_hz", type=float)
+    parser.add_argument("sounds", nargs="+", metavar="sound")
+    return parser.parse_args()
+
+
+def parts_in_order(writes, sound_values, register):
+    """Each sound's writes, its values and the silence after, where the writes are
+    silence and then each sound's values and silence; and the failures."""
+    played = [SILENCE]
+    for _, data in sound_values:
+        played += list(data) + [SILENCE]
+    if len(writes) != len(played):
+        return [], [f"{len(writes)} writes to {register}, not the {len(played)} of the sounds with silence"]
+    if [v for _, v in writes] != played:
+        return [], [f"the values written to {register} are not the sounds' with silence"]
+    parts, start = [], 1
+    for _, data in sound_values:
+        parts.append(writes[start:start + len(data) + 1])
+        start += len(data) + 1
+    return parts, []
+
+
+def parts_restored(writes, sound_values, register, restored):
+    """As parts_in_order, where each sound is silence, its values, silence and then
+    the register given back: one write of RESTORED or more (simulators apply a
+    PWM mode's buffered compare value again at the timer's top)."""
+    parts, k, failures = [], 0, []
+    for number, (_, data) in enumerate(sound_values, 1):
+        while k < len(writes) and writes[k][1] == restored:
+            k += 1
+        part = writes[k + 1:k + len(data) + 2]
+        if [v for _, v in writes[k:k + 1]] != [SILENCE]:
+            failures.append(f"sound {number} does not start with silence in {register}")
+        elif [v for _, v in part] != list(data) + [SILENCE]:
+            failures.append(f"the values written to {register} are not sound {number}'s with silence")
+        k += len(data) + 2
+        if k >= len(writes) or writes[k][1] != restored:
+            failures.append(f"{register} is not given back {restored:#04x} after sound {number}")
+        parts.append(part)
+    if any(v != restored for _, v in writes[k:]):
+        failures.append(f"{register} is written after the last sound")
+    return parts, failures
+
+
+def pacing_error(part, scale, rate, mean):
+    """In per cent of 1/rate: the mean interval's error, or the worst interval's."""
+    if mean:
+        return abs((part[-1][0] - part[0][0]) * scale * rate / (len(part) - 1) - 1) * 100 if len(part) > 1 else 0.0
+    return max((abs((b - a) * scale * rate - 1) * 100 for (a, _), (b, _) in zip(part, part[1:])), default=0.0)
+
+
+def duty_error(part, pin, phase, period, name, failures):
+    """The worst error, of 256, of the pin's duty over the whole PWM periods of each sample."""
+    duty, short = 0.0, []
+    for (begin, value), (finish, _) in zip(part, part[1:]):
+        first = math.ceil((begin - phase) / period)
+        last = math.floor((finish - phase) / period)
+        if last <= first:
+            short.append(begin)
+            continue
+        high = pin.high_until(phase + last * period) - pin.high_until(phase + first * period)
+        duty = max(duty, abs(high / ((last - first) * period) * 256 - value))
+    if short:
+        failures.append(f"{name}: {len(short)} samples hold no whole PWM period, the first from tick {short[0]}")
+    return duty
+
+
+def check_sound(name, rate, data, part, timing, mean, with_duty):
+    """Prints the figures of one sound and gives its failures."""
+    scale, pin, edges, period = timing
+    failures = []
+    # A player may start the PWM afresh for each sound.
+    phase, _ = pwm_phase([e for e in edges if part and part[0][0] <= e[0] <= part[-1][0]] or edges, period)
+    matched = sum(w == v for (_, w), v in zip(part, data))
+    pacing = pacing_error(part, scale, rate, mean)
+    duty = duty_error(part, pin, phase, period, name, failures) if with_duty else 0.0
+    print(f"{name}: {matched} of {len(data)} values written in order (and silence after);"
+          f" pacing at {rate} Hz, {'mean' if mean else 'worst'} error {pacing:.3f} %;"
+          + (f" duty, worst error {duty:.2f}/256" if with_duty else " duty not checked"))
+    if len(part) < len(data) + 1:
+        failures.append(f"{name}: {max(len(part) - 1, 0)} of its {len(data)} values were written")
+    if pacing > PACING_LIMIT:
+        failures.append(f"{name}: {'the mean sample' if mean else 'a sample'} lasted {pacing:.3f} % off 1/{rate} s")
+    if duty > DUTY_LIMIT:
+        failures.append(f"{name}: a sample's duty was {duty:.2f}/256 off its value")
+    return failures
+
+
+def main():
+    args = arguments()
+    scale, signals = read_vcd(args.trace)
+    writes, edges = signals[args.register], both(signals[args.pin], signals[args.enable])
+    period = 1 / (args.pwm_hz * scale)
+    _, seen = pwm_phase(edges, period)
     failures = []
     if abs(seen - period) > period / 100:
         failures.append(f"the PWM period is {seen * scale * 1e6:.3f} us, not {period * scale * 1e6:.3f} us")
 
-    played = [SILENCE]
-    sound_values = [values(sound) for sound in sounds]
-    for _, data in sound_values:
-        played += list(data) + [SILENCE]
-    if len(writes) != len(played):
-        failures.append(f"{len(writes)} writes to {register}, not the {len(played)} of the sounds with silence")
-    elif [v for _, v in writes] != played:
-        failures.append(f"the values written to {register} are not the sounds' with silence")
-    start = 1
-    for sound, (rate, data) in zip(sounds, sound_values):
-        part = writes[start:start + len(data) + 1]
-        start += len(data) + 1
-        matched = sum(w == v for (_, w), v in zip(part, data))
-        pacing = duty = 0.0
-        if mean_pacing and len(part) > 1:
-            pacing = abs((part[-1][0] - part[0][0]) * scale * rate / (len(part) - 1) - 1) * 100
-        for (begin, value), (finish, _) in zip(part, part[1:]):
-            if not mean_pacing:
-                pacing = max(pacing, abs((finish - begin) * scale * rate - 1) * 100)
-            first = math.ceil((begin - phase) / period)
-            last = math.floor((finish - phase) / period)
-            if last <= first:
-                failures.append(f"{os.path.basename(sound)}: no whole PWM period from tick {begin} to {finish}")
-                continue
-            high = pin.high_until(phase + last * period) - pin.high_until(phase + first * period)
-            duty = max(duty, abs(high / ((last - first) * period) * 256 - value))
-        name = os.path.basename(sound)
-        print(f"{name}: {matched} of {len(data)} values written in order (and silence after);"
-              f" pacing at {rate} Hz, {'mean' if mean_pacing else 'worst'} error {pacing:.3f} %;"
-              f" duty, worst error {duty:.2f}/256")
-        if len(part) < len(data) + 1:
-            failures.append(f"{name}: {len(part) - 1} of its {len(data)} values were written")
-        if pacing > PACING_LIMIT:
-            failures.append(f"{name}: {'the mean sample' if mean_pacing else 'a sample'} lasted"
-                            f" {pacing:.3f} % off 1/{rate} s")
-        if duty > DUTY_LIMIT:
-            failures.append(f"{name}: a sample's duty was {duty:.2f}/256 off its value")
+    sound_values = [values(sound) for sound in args.sounds]
+    if args.restores is None:
+        parts, found = parts_in_order(writes, sound_values, args.register)
+    else:
+        parts, found = parts_restored(writes, sound_values, args.register, args.restores)
+    failures += found
+    timing = (scale, Pin(edges), edges, period)
+    for sound, (rate, data), part in zip(args.sounds, sound_values, parts):
+        failures += check_sound(os.path.basename(sound), rate, data, part, timing, args.mean_pacing, not args.no_duty)
     for failure in failures:
         print("FAIL:", failure, file=sys.stderr)
     sys.exit(1 if failures else 0)
 
 
 if __name__ == "__main__":
-    arguments = sys.argv[1:]
-    mean = arguments[:1] == ["--mean-pacing"]
-    main(*arguments[mean:], mean_pacing=mean)
+    main()

@@ -1,0 +1,55 @@
+# Shared by the Arduino library's tests, after common.sh: the library's zip
+# unpacked into a sketchbook, and sketches built there by Debian's
+# arduino-builder for the Uno, headless.
+
+# Debian's arduino-core-avr, and what its WString.cpp needs from the compiler there.
+arduino_hardware=/usr/share/arduino/hardware
+arduino_flags=(-prefs compiler.cpp.extra_flags=-DDECIMAL_DIG=9)
+
+# Skips without the builder, the core or the zip; unpacks the zip into
+# $scratch/sketchbook/libraries with Python's zipfile.
+#   arduino_sketchbook BUILD_DIR VERSION
+arduino_sketchbook() {
+    need arduino-builder avr-gcc python3
+    [[ -d $arduino_hardware/arduino/avr ]] || { echo "SKIP: arduino-core-avr is not installed"; exit 77; }
+    zip=$1/romtone-arduino-$2.zip
+    [[ -f $zip ]] || fail "the build made no $(basename "$zip")"
+    sketchbook=$scratch/sketchbook
+    mkdir -p "$sketchbook/libraries" "$scratch/core-cache"
+    python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' "$zip" "$sketchbook/libraries"
+}
+
+# Builds SKETCH (its .ino file) for BOARD (the Uno unless given) at -warnings
+# all into $scratch/built/NAME, its output in $scratch/built/NAME.log; the
+# builder's status is the function's.
+#   arduino_build SKETCH [BOARD]
+arduino_build() {
+    local name
+    name=$(basename "$1" .ino)
+    rm -rf "$scratch/built/$name"
+    mkdir -p "$scratch/built/$name"
+    arduino-builder -compile -hardware "$arduino_hardware" -tools "$arduino_hardware/tools/avr" \
+        -libraries "$sketchbook/libraries" -fqbn "${2:-arduino:avr:uno}" -warnings all "${arduino_flags[@]}" \
+        -build-cache "$scratch/core-cache" -build-path "$scratch/built/$name" "$1" >"$scratch/built/$name.log" 2>&1
+}
+
+# A sketch NAME in the sketchbook, the code on standard input, with the sounds
+# SOUND... made by romtone-sounds in its src/sounds/.
+#   new_sketch ROMTONE_SOUNDS NAME SOUND... <CODE
+new_sketch() {
+    local sounds=$1 name=$2
+    mkdir -p "$sketchbook/$name/src/sounds"
+    cat >"$sketchbook/$name/$name.ino"
+    if (( $# > 2 )); then
+        quiet "$sounds" --section .progmem.data "$sketchbook/$name/src/sounds" "${@:3}"
+    fi
+}
+
+# The test sketches' two sounds: espeak-ng's speech at 8000 Hz, made 8-bit by
+# sox, in $scratch/speech.wav, and a 16-bit 11025 Hz chirp in $scratch/chirp.wav.
+speech_and_chirp() {
+    need espeak-ng sox
+    espeak-ng -w "$scratch/speech-22050.wav" "romtone plays this from flash"
+    sox "$scratch/speech-22050.wav" -r 8000 -b 8 "$scratch/speech.wav"
+    sox -n -r 11025 -b 16 -c 1 "$scratch/chirp.wav" synth 0.5 sine 300-3000 vol 0.8
+}

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The Arduino library from the zip the build made, unpacked into a sketchbook's
+# libraries/, with Debian's arduino-builder and arduino-core-avr: its example
+# Play, and a sketch of two sounds made by romtone-sounds (espeak-ng's speech at
+# 8000 Hz, a 16-bit 11025 Hz file from sox), compile at -warnings all with no
+# warning from the library's files or the sounds'; a sketch's RAM (avr-size's
+# data and bss) is the same with a 1 s sound and a 3 s one, whose flash is the
+# 16000 bytes more; a sketch past the Uno's 32256 bytes is refused by the
+# builder ("Sketch too big"); a sketch with its own Timer1 interrupt and tone()
+# links; a board other than the ATmega328P's stops at the library's #error.
+# It prints the RAM and flash figures.
+#   arduino_builder.sh BUILD_DIR VERSION
+source "$(dirname "$0")/common.sh"
+source "$here/arduino.sh"
+build=$1 version=$2
+need espeak-ng sox avr-size
+arduino_sketchbook "$build" "$version"
+sounds=$build/romtone-sounds
+
+# No warning line names a file of the library or of a sketch's sounds.
+no_warnings() {
+    arduino_build "$1" || { cat "$scratch/built/$(basename "$1" .ino).log" >&2; fail "$(basename "$1") does not build"; }
+    if grep -E "(libraries/Romtone/|/src/sounds/)[^:]*:[0-9]+:[0-9]+: warning" "$scratch/built/$(basename "$1" .ino).log" >&2; then
+        fail "$(basename "$1") builds with warnings from the library or its sounds"
+    fi
+}
+no_warnings "$sketchbook/libraries/Romtone/examples/Play/Play.ino"
+
+speech_and_chirp
+play_all='#include <Romtone.h>
+
+#include "src/sounds/sounds.h"
+
+void setup()
+{
+    for (unsigned int i = 0; i < sounds_count; ++i) {
+        romtone_play(sounds[i].values, *sounds[i].length, *sounds[i].rate);
+    }
+}
+
+void loop()
+{
+}'
+new_sketch "$sounds" Voice "$scratch/speech.wav" "$scratch/chirp.wav" <<<"$play_all"
+no_warnings "$sketchbook/Voice/Voice.ino"
+
+# RAM: the sound's bytes stay in flash, however many. 3.97 s take the sketch
+# past the Uno's 32256 bytes, short of the 32 KiB that the linker would refuse.
+for seconds in 1 3 3.97; do
+    sox -n -r 8000 -b 8 -c 1 "$scratch/tone.wav" synth "$seconds" sine 440
+    new_sketch "$sounds" "Tone${seconds/./_}" "$scratch/tone.wav" <<<"$play_all"
+done
+no_warnings "$sketchbook/Tone1/Tone1.ino"
+no_warnings "$sketchbook/Tone3/Tone3.ino"
+ram() { avr-size "$scratch/built/$1/$1.ino.elf" | awk 'END {print $2 + $3}'; }
+flash() { avr-size "$scratch/built/$1/$1.ino.elf" | awk 'END {print $1 + $2}'; }
+echo "RAM (data + bss): $(ram Tone1) bytes with 1 s, $(ram Tone3) with 3 s; flash: $(flash Tone1) and $(flash Tone3) bytes"
+(( $(ram Tone1) == $(ram Tone3) )) || fail "the sketch takes $(ram Tone1) bytes of RAM with 1 s, $(ram Tone3) with 3 s"
+(( $(flash Tone3) - $(flash Tone1) == 16000 )) \
+    || fail "3 s take $(( $(flash Tone3) - $(flash Tone1) )) bytes more flash than 1 s, not 16000"
+if arduino_build "$sketchbook/Tone3_97/Tone3_97.ino"; then fail "a sketch with 3.97 s of sound builds for the Uno"; fi
+grep -q "^Sketch too big" "$scratch/built/Tone3_97.log" \
+    || { cat "$scratch/built/Tone3_97.log" >&2; fail "the builder does not say the sketch is too big"; }
+
+# Timer1's and Timer2's vectors are the sketch's: its own, and tone()'s.
+new_sketch "$sounds" Timers "$scratch/speech.wav" <<'SKETCH'
+#include <Romtone.h>
+
+#include "src/sounds/sounds.h"
+
+volatile unsigned int compares;
+
+ISR(TIMER1_COMPA_vect)
+{
+    ++compares;
+}
+
+void setup()
+{
+    tone(8, 440, 100);
+    romtone_play(speech_wav, speech_wav_len, speech_wav_rate);
+}
+
+void loop()
+{
+}
+SKETCH
+no_warnings "$sketchbook/Timers/Timers.ino"
+
+# The Mega's ATmega2560 has other timers' pins: the library says so and stops.
+if arduino_build "$sketchbook/Voice/Voice.ino" arduino:avr:mega:cpu=atmega2560; then fail "the library builds for the Mega"; fi
+grep -q "#error \"Romtone plays through the timers of the ATmega328P" "$scratch/built/Voice.log" \
+    || { cat "$scratch/built/Voice.log" >&2; fail "the Mega's build does not stop at the library's #error"; }
+echo "PASS"
