@@ -11,8 +11,7 @@ inline constexpr char message_cannot_write[] = "can't write the file\n";
 
 // romtone-sounds' lines, formats for printf. A sound romtone refuses gets romtone's
 // line and romtone-info's lines instead.
-inline constexpr char sounds_usage[] =
-    "usage: romtone-sounds [--section SECTION] [--header FILE.h] DIR [ID=]SOUND.wav...\n";
+inline constexpr char message_sounds_usage[] = "usage: romtone-sounds [--section SECTION] [--header FILE.h] DIR [ID=]SOUND.wav...\n";
 inline constexpr char sounds_not_identifier[] = "the name \"%s\" of the sound %s is not a C identifier\n";
 inline constexpr char sounds_keyword[] = "the name \"%s\" of the sound %s is a keyword of C or C++\n";
 inline constexpr char sounds_reserved[] =

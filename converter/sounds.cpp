@@ -69,20 +69,20 @@ int parse(int argc, char** argv, run_options& options)
             ++i;
             break;
         }
-        if (takes_value && i + 1 == argc) return fail(sounds_usage);
+        if (takes_value && i + 1 == argc) return fail(message_sounds_usage);
         if (std::strcmp(option, "--section") == 0) options.section = argv[++i];
         else if (std::strcmp(option, "--header") == 0) options.header = argv[++i];
         else if (std::strcmp(option, "--check") == 0) options.part = run_part::check;
         else if (std::strcmp(option, "--no-header") == 0) options.part = run_part::sounds_only;
         else if (std::strcmp(option, "--header-only") == 0) options.part = run_part::header_only;
         else if (std::strcmp(option, "--text") == 0) options.texts = true;
-        else return fail(sounds_usage);
+        else return fail(message_sounds_usage);
     }
     for (; i < argc; ++i) {
         if (argv[i][0] != '@') options.arguments.push_back(argv[i]);
         else if (!read_argument_file(argv[i] + 1, options)) return std::printf(sounds_cannot_read_arguments, argv[i] + 1), 1;
     }
-    if (options.arguments.size() < 2) return fail(sounds_usage);
+    if (options.arguments.size() < 2) return fail(message_sounds_usage);
     return 0;
 }
 

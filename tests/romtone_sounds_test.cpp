@@ -192,8 +192,8 @@ TEST_P(SoundsRefusal, SaysWhyNamingTheSoundAndWritesNothing)
 std::vector<refusal_case> sounds_refusals()
 {
     return {
-        {"no sound", {"$/out"}, sounds_usage},
-        {"an unknown option", {"--sections", "x", "$/out", "$/a.wav"}, sounds_usage},
+        {"no sound", {"$/out"}, message_sounds_usage},
+        {"an unknown option", {"--sections", "x", "$/out", "$/a.wav"}, message_sounds_usage},
         {"not an identifier", {"$/out", "9lives=$/a.wav"}, "the name \"9lives\" of the sound $/a.wav is not a C identifier\n"},
         {"a keyword from the file name", {"$/out", "$/int"}, "the name \"int\" of the sound $/int is a keyword of C or C++\n"},
         {"a given keyword", {"$/out", "class=$/a.wav"}, "the name \"class\" of the sound $/a.wav is a keyword of C or C++\n"},

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The manual pages are clean under mandoc -Tlint, romtone's names every message the
-# command prints, and romtone-info's its usage line (the messages are read from where
+# command prints, and romtone-info's and romtone-sounds' their usage lines (the messages are read from where
 # the commands define them).
 #   man_page.sh SOURCE_DIR
 source "$(dirname "$0")/common.sh"
@@ -28,8 +28,10 @@ check_page() {
 }
 
 info_usage=$(command_message info_usage)
-mapfile -t messages < <(command_message | grep -vxF -- "$info_usage")
+sounds_usage=$(command_message sounds_usage)
+mapfile -t messages < <(command_message | grep -vxF -e "$info_usage" -e "$sounds_usage")
 ((${#messages[@]} > 0)) || fail "the command's messages were not found in its source"
 check_page romtone.1 "${messages[@]}"
 check_page romtone-info.1 "$info_usage"
+check_page romtone-sounds.1 "$sounds_usage"
 echo "PASS"
