@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The manual pages are clean under mandoc -Tlint, romtone's names every message the
-# command prints, and romtone-info's and romtone-sounds' their usage lines (the messages are read from where
-# the commands define them).
+# command prints, and romtone-info's and romtone-sounds' their usage lines (the
+# messages are read from where the commands define them).
 #   man_page.sh SOURCE_DIR
 source "$(dirname "$0")/common.sh"
 source=$1
