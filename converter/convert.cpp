@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "c_array.h"
+#include "examine.h"
 #include "messages.h"
 #include "output_file.h"
 
@@ -36,19 +37,28 @@ int next_block(uint32_t remaining)
     return wave_read_samples(sample_block, wanted);
 }
 
+// The whole samples of the first block, which romtone writes first: a file that holds
+// none is not converted.
+uint32_t read_first_block(uint32_t frame_count)
+{
+    first_block_samples = next_block(frame_count);
+    return static_cast<uint32_t>(first_block_samples);
+}
+
 }  // namespace
 
 const char* conversion_open(const char* path, wave_info& info)
 {
-    info = wave_open_read(path);
-    if (info.frame_count == 0) return message_not_normal;
-    if (info.channels != 1) return refuse(message_not_single);
-    // A file written to a pipe declares far more data than it holds, so only the
-    // samples whose bytes are all in the file are converted, and at least one must be.
-    first_block_samples = next_block(info.frame_count);
-    if (wave_read_failed()) return refuse(message_cannot_read);
-    if (first_block_samples == 0) return refuse(message_not_normal);
-    return nullptr;
+    const examination file = examine_with(path, read_first_block, true);
+    info = file.info;
+    switch (file.cause) {
+    case file_converts: return nullptr;
+    case file_not_mono: return message_not_single;
+    case file_unreadable: return message_cannot_read;
+    case file_refused:
+    case file_without_frame: break;
+    }
+    return message_not_normal;
 }
 
 const char* conversion_write(FILE* out, const char* name, const wave_info& info)

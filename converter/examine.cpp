@@ -37,7 +37,9 @@ bool sox_mends(const wave_refusal& why, const wave_format& format)
 
 }  // namespace
 
-examination examine(const char* path)
+examination examine(const char* path) { return examine_with(path, wave_skip_samples, false); }
+
+examination examine_with(const char* path, uint32_t (*count_samples)(uint32_t frame_count), bool keep_open)
 {
     examination file = {file_refused, wave_open_read(path), wave_open_refusal(), wave_open_format(), 0, 0, false};
     if (file.info.frame_count == 0) {
@@ -52,7 +54,7 @@ examination examine(const char* path)
     }
     // A file written to a pipe declares more than it holds; romtone converts what is there.
     errno = 0;
-    file.values = wave_skip_samples(file.info.frame_count);
+    file.values = count_samples(file.info.frame_count);
     if (wave_read_failed()) {
         file.cause = file_unreadable;
         file.error = errno != 0 ? errno : EIO;
@@ -60,6 +62,6 @@ examination examine(const char* path)
     } else {
         file.cause = file.values > 0 ? file_converts : file_without_frame;
     }
-    wave_close_read();
+    if (!keep_open || file.cause != file_converts) wave_close_read();
     return file;
 }

@@ -28,3 +28,7 @@ struct examination {
 // Reads the file at path once (a pipe's too) and closes it. Where the file can seek,
 // its samples are counted from its size, not read.
 examination examine(const char* path);
+// As examine, but the whole samples of a mono file are counted by count_samples, given
+// the declared frame count; with keep_open, a file romtone converts stays open
+// after them, for romtone to convert.
+examination examine_with(const char* path, uint32_t (*count_samples)(uint32_t frame_count), bool keep_open);
