@@ -110,21 +110,12 @@ pico_build emulated -DSOUNDS="$scratch/slow.wav;$scratch/tone.wav"
 run_pico "$scratch/own.vcd" 5
 check_trace "$scratch/own.vcd" "$scratch/slow.wav" "$scratch/tone.wav"
 
-# Checks that the writes in TRACE are silence, SOUND's values and silence again,
-# and nothing else, their mean interval 1/rate within 0.2 %.
+# Above 333 kHz a sample is shorter than a PWM period: the values and their mean
+# spacing alone are checked, with no duty.
 #   check_writes TRACE SOUND
 check_writes() {
-    PYTHONPATH=$here python3 - "$@" <<'PY' || fail "GPIO 15 did not play $(basename "$2") alone at its rate"
-import os, sys
-from vcd_pwm import read_vcd
-from wave_util import values
-scale, signals = read_vcd(sys.argv[1])
-writes, (rate, data) = signals["CC"], values(sys.argv[2])
-spacing = (writes[-1][0] - writes[1][0]) * scale * rate / len(data) if len(writes) > 2 else 0
-print(f"{os.path.basename(sys.argv[2])}: {len(writes)} writes, {len(data)} values at {rate} Hz"
-      f" and silence around them; mean error {abs(spacing - 1) * 100:.3f} %")
-sys.exit([v for _, v in writes] != [0x80, *data, 0x80] or abs(spacing - 1) > 0.002)
-PY
+    python3 "$here/vcd_pwm.py" --mean-pacing --no-duty "$1" CC GPIO15 GPIO15_DRIVEN 488281.25 "$2" \
+        || fail "GPIO 15 did not play $(basename "$2") alone at its rate"
 }
 top=$(python3 -c 'print(bytes(i * 37 % 256 for i in range(2000)).hex())')
 wave_util write "$scratch/over.wav" 1 1020 488282
