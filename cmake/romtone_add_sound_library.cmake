@@ -74,20 +74,26 @@ function(romtone_add_sound_library name)
 
   _romtone_sound_paths(FUNCTION ${fn} OWNER "${name}" SOUNDS ${arg_SOUNDS} PATHS paths FILE_NAMES file_names)
   # A name of one's own goes before the path; the command names the rest as CMake does.
-  set(given "")
   if(DEFINED arg_NAMES)
     set(ids "${arg_NAMES}")
+    set(lines "")
+    foreach(source id IN ZIP_LISTS paths ids)
+      list(APPEND lines "${id}=${source}")
+    endforeach()
   else()
     _romtone_default_ids("${file_names}" ids)
+    set(lines "${paths}")
   endif()
-  set(lines "")
-  foreach(source id file_name IN ZIP_LISTS paths ids file_names)
-    if(DEFINED arg_NAMES)
-      set(given "${id}=")
-    endif()
-    _romtone_sound_step(TOOL ${tool} SOUND "${source}" ARGUMENT "${given}${source}" DIR "${dir}" OUTPUT "${dir}/${id}.c"
-                        COMMENT "Converting sound ${file_name} for ${name}" OPTIONS --no-header ${section})
-    list(APPEND lines "${given}${source}")
+  # One step a sound: romtone-sounds on the sound's own path, so that nothing can
+  # stand in for it, writing its C file where it runs; again when the sound or the
+  # command changes.
+  foreach(source line id file_name IN ZIP_LISTS paths lines ids file_names)
+    add_custom_command(OUTPUT "${dir}/${id}.c"
+                       COMMAND ${tool} --no-header ${section} . "${line}"
+                       DEPENDS "${source}" ${tool}
+                       WORKING_DIRECTORY "${dir}"
+                       COMMENT "Converting sound ${file_name} for ${name}"
+                       VERBATIM)
   endforeach()
   set(arguments "${dir}/sounds.args")
   _romtone_sound_names(FUNCTION ${fn} OWNER "${name}" DIR "${dir}" ARGUMENTS_FILE "${arguments}" TOOL ${tool}

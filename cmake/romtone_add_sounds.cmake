@@ -41,12 +41,18 @@ include_guard(GLOBAL)
 function(_romtone_sound_paths)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "FUNCTION;OWNER;PATHS;FILE_NAMES" "SOUNDS")
   set(paths "")
+  # The list as given holds a path's own ";" as "\;": one look at all of them.
+  set(list_troubles "")
+  if(arg_SOUNDS MATCHES "[][]|\\\\;")
+    set(list_troubles "[][;]")
+  endif()
   foreach(sound IN LISTS arg_SOUNDS)
-    if(sound MATCHES "[][]")
-      string(REGEX MATCH "[^;]*[][][^;]*" sound "${sound}")
-    endif()
-    if(sound MATCHES "([][;])")
-      message(FATAL_ERROR "${arg_FUNCTION}: ${arg_OWNER}: the sound path \"${sound}\" holds a \"${CMAKE_MATCH_1}\", "
+    if(list_troubles AND sound MATCHES "${list_troubles}")
+      if(sound MATCHES "[][]")
+        string(REGEX MATCH "[^;]*[][][^;]*" sound "${sound}")
+      endif()
+      string(REGEX MATCH "${list_troubles}" found "${sound}")
+      message(FATAL_ERROR "${arg_FUNCTION}: ${arg_OWNER}: the sound path \"${sound}\" holds a \"${found}\", "
                           "which CMake takes as part of a list; rename the file")
     endif()
     cmake_path(ABSOLUTE_PATH sound BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" NORMALIZE OUTPUT_VARIABLE path)
@@ -122,7 +128,8 @@ function(_romtone_sounds_tool)
 endfunction()
 
 # Writes the argument file of romtone-sounds for the sounds, LINES (one argument
-# each, as _romtone_sound_step's), and checks their names as the command does, all at once: when
+# each: a sound's absolute path, so that an "=" in it is never taken for a name's,
+# or "<name>=<path>"), and checks their names as the command does, all at once: when
 # configuring where the command is installed, else (inside the romtone project, where it is not
 # built yet) in a build step, whose target, set in CHECK_TARGET (else empty), the
 # sounds' steps must wait for. TOOL is the command, as _romtone_sounds_tool finds it.
@@ -164,24 +171,6 @@ function(_romtone_sound_names)
   endif()
 endfunction()
 
-# Adds the build step that romtone-sounds takes to write one sound's file, OUTPUT,
-# into DIR, where it runs: one run on the sound's own path, so that nothing can
-# stand in for it.
-# ARGUMENT is the sound as the command takes it: its path, absolute, so that an
-# "=" in it is never taken for a name's, or "<name>=<path>". It runs again when
-# the sound or the command changes.
-#   _romtone_sound_step(TOOL <target> SOUND <path> ARGUMENT <argument> DIR <dir> OUTPUT <file>
-#                       COMMENT <text> OPTIONS <option>...)
-function(_romtone_sound_step)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "TOOL;SOUND;ARGUMENT;DIR;OUTPUT;COMMENT" "OPTIONS")
-  add_custom_command(OUTPUT "${arg_OUTPUT}"
-                     COMMAND ${arg_TOOL} ${arg_OPTIONS} . "${arg_ARGUMENT}"
-                     DEPENDS "${arg_SOUND}" ${arg_TOOL}
-                     WORKING_DIRECTORY "${arg_DIR}"
-                     COMMENT "${arg_COMMENT}"
-                     VERBATIM)
-endfunction()
-
 # ---- romtone_add_sounds ----
 
 function(romtone_add_sounds)
@@ -208,18 +197,23 @@ function(romtone_add_sounds)
   if(NOT lines)
     set(lines "")
   endif()
+  # One step a sound: romtone-sounds on the sound's own path, so that nothing can
+  # stand in for it, writing romtone's text where it runs; again when the sound or
+  # the command changes. The build's rules name only id.txt, which any build tool
+  # takes whatever the file is called; the code's "<file name>.txt" includes it,
+  # where that is another file.
   foreach(source file_name id IN ZIP_LISTS paths file_names ids)
-    # The build's rules name only id.txt, which any build tool takes whatever the
-    # file is called; the code's "<file name>.txt" includes it, where that is
-    # another file.
-    _romtone_sound_step(TOOL ${tool} SOUND "${source}" ARGUMENT "${source}" DIR "${sound_dir}"
-                        OUTPUT "${sound_dir}/${id}.txt" COMMENT "Converting sound ${file_name} for ${arg_TARGET}"
-                        OPTIONS --text)
+    add_custom_command(OUTPUT "${sound_dir}/${id}.txt"
+                       COMMAND ${tool} --text . "${source}"
+                       DEPENDS "${source}" ${tool}
+                       WORKING_DIRECTORY "${sound_dir}"
+                       COMMENT "Converting sound ${file_name} for ${arg_TARGET}"
+                       VERBATIM)
     if(NOT file_name STREQUAL id)
       _romtone_write_if_changed("${sound_dir}/${file_name}.txt" "#include \"${id}.txt\"\n")
     endif()
-    list(APPEND lines "${source}")
   endforeach()
+  list(APPEND lines ${paths})
   set_target_properties("${arg_TARGET}" PROPERTIES ROMTONE_SOUND_LINES "${lines}")
   _romtone_sound_names(FUNCTION ${fn} OWNER "${arg_TARGET}" DIR "${sound_dir}" ARGUMENTS_FILE "${sound_dir}/sounds.args"
                        TOOL ${tool} CHECK_TARGET check_target LINES ${lines} CHECK --check --text)
