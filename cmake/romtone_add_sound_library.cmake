@@ -62,10 +62,14 @@ function(romtone_add_sound_library name)
   endif()
 
   _romtone_sounds_tool(FUNCTION ${fn} TOOL tool)
-  # Short paths: each is written several times a sound into the build tool's rules.
-  set(dir "${CMAKE_CURRENT_BINARY_DIR}/romtone/${name}")
-  file(MAKE_DIRECTORY "${dir}/include")
-  set(header "include/${name}.h")
+  # The C files lie in the current binary directory itself, as a step by hand's do:
+  # their paths are written several times a sound into the build tool's rules and
+  # the archiver's command lines, which Make splits into as many runs as they need.
+  # The header and the argument file have a folder of the library's own.
+  set(dir "${CMAKE_CURRENT_BINARY_DIR}")
+  set(own "romtone/${name}")
+  file(MAKE_DIRECTORY "${dir}/${own}/include")
+  set(header "${own}/include/${name}.h")
   _romtone_default_ids("${name}" table)
   set(section "")
   if(DEFINED arg_SECTION)
@@ -95,9 +99,23 @@ function(romtone_add_sound_library name)
                        COMMENT "Converting sound ${file_name} for ${name}"
                        VERBATIM)
   endforeach()
-  set(arguments "${dir}/sounds.args")
+  set(arguments "${dir}/${own}/sounds.args")
   _romtone_sound_names(FUNCTION ${fn} OWNER "${name}" DIR "${dir}" ARGUMENTS_FILE "${arguments}" TOOL ${tool}
                        CHECK_TARGET check_target LINES ${lines} CHECK --check --header "${header}" ${section})
+  # No two libraries of this directory may write one file (one on a system that
+  # ignores case); the names within one library the command has checked.
+  list(TRANSFORM ids TOLOWER OUTPUT_VARIABLE files)
+  string(TOLOWER "${table}" table_file)
+  list(PREPEND files "${table_file}")
+  set(writers "the table of ${name}" ${paths})
+  foreach(file writer IN ZIP_LISTS files writers)
+    get_property(owner DIRECTORY PROPERTY "ROMTONE_SOUND_FILE_${file}")
+    if(owner)
+      message(FATAL_ERROR "${fn}: ${name}: ${writer} would be written to ${file}.c in ${dir}, as ${owner} is; "
+                          "name it otherwise with NAMES")
+    endif()
+    set_property(DIRECTORY PROPERTY "ROMTONE_SOUND_FILE_${file}" "${writer}")
+  endforeach()
 
   # The header and the table are made from the names alone.
   add_custom_command(OUTPUT "${dir}/${header}" "${dir}/${table}.c"
@@ -108,7 +126,7 @@ function(romtone_add_sound_library name)
   list(TRANSFORM ids PREPEND "${dir}/" OUTPUT_VARIABLE sources)
   list(TRANSFORM sources APPEND ".c")
   add_library(${name} STATIC ${sources} "${dir}/${table}.c" "${dir}/${header}")
-  target_include_directories(${name} PUBLIC "$<BUILD_INTERFACE:${dir}/include>")
+  target_include_directories(${name} PUBLIC "$<BUILD_INTERFACE:${dir}/${own}/include>")
   if(check_target)
     add_dependencies(${name} ${check_target})
   endif()

@@ -8,6 +8,12 @@
 
 FILE* host_open(const char* path, const char* mode) { return std::fopen(path, mode); }
 
+bool host_rereadable(const char* path)
+{
+    struct stat file;
+    return stat(path, &file) != 0 || S_ISREG(file.st_mode) || S_ISDIR(file.st_mode);
+}
+
 bool host_make_folders(const char* path)
 {
     const std::string folder = path;

@@ -28,6 +28,9 @@ FILE* host_open(const char* path, const char* mode)
     return _wfopen(wide_path.c_str(), widened(mode).c_str());
 }
 
+// Pipes and devices have no ordinary names on Windows that the reader opens twice.
+bool host_rereadable(const char*) { return true; }
+
 bool host_make_folders(const char* path)
 {
     const std::wstring folder = widened(path);

@@ -21,6 +21,8 @@ inline constexpr char sounds_table_clash[] = "the sound %s would give the name %
 inline constexpr char sounds_case_clash[] =
     "the sounds %s and %s give the names %s and %s, which differ only in case: one file on Windows and macOS\n";
 inline constexpr char sounds_table_name[] = "the header's name %s gives the table the name \"%s\", which is not a C identifier or is a keyword\n";
+inline constexpr char sounds_read_once[] =
+    "the sound %s is a pipe or a device, which can be read only once: give it to romtone-sounds alone\n";
 inline constexpr char sounds_zero_rate[] = "the sound %s has a sample rate of 0 Hz, which no player can play\n";
 inline constexpr char sounds_bad_section[] = "the section name \"%s\" holds a quote, a backslash or a line end\n";
 inline constexpr char sounds_bad_header[] = "the header's name \"%s\" holds a quote, a backslash or a line end\n";

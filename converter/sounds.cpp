@@ -130,6 +130,8 @@ int romtone_sounds_main(int argc, char** argv)
     const bool one = sounds.size() == 1;
     if (with_sounds) {
         for (const sound_entry& sound : sounds) {
+            // Checked, then read again to be written: a pipe would give nothing the second time.
+            if (!one && !host_rereadable(sound.path)) return std::printf(sounds_read_once, sound.path), 1;
             if (!open_sound(sound, info)) return 1;
             if (!one) wave_close_read();
         }

@@ -201,6 +201,45 @@ TEST(Info, RateReadsAPipeOnce)
     }
 }
 
+// A sound in a pipe is read once: romtone-sounds converts it given alone, and refuses
+// it among others (which it reads twice, to check all before writing any) rather
+// than wait for ever for a second writer.
+TEST(Sounds, APipeIsConvertedAloneAndRefusedAmongOthers)
+{
+    const std::string file = wave_bytes(mono8("abcd"));
+    for (const bool alone : {true, false}) {
+        support::scratch dir;
+        const std::string fifo = dir.path("in.wav");
+        support::write_file(dir.path("other.wav"), file);
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        std::thread writer([&] {
+            const int fd = open(fifo.c_str(), O_WRONLY);
+            if (fd < 0) return;
+            [[maybe_unused]] const ssize_t written = write(fd, file.data(), file.size());
+            close(fd);
+        });
+        std::vector<std::string> args = {"10"};
+        for (const auto& word : support::romtone_sounds_command()) args.push_back(word);
+        args.insert(args.end(), {dir.path("out"), fifo});
+        if (!alone) args.push_back(dir.path("other.wav"));
+        const auto result = support::run("/usr/bin/timeout", args);
+        // The refused run never opened the pipe: a reader of the test's own lets the
+        // writer end (its bytes wait in the pipe's buffer).
+        const int reader = alone ? -1 : open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        writer.join();
+        if (reader >= 0) close(reader);
+        if (alone) {
+            EXPECT_EQ(result.status, 0) << result.out;
+            EXPECT_NE(read_file(dir.path("out/in_wav.c")).find(" 0x61, 0x62, 0x63, 0x64"), std::string::npos);
+        } else {
+            EXPECT_EQ(result.out, "the sound " + fifo +
+                                      " is a pipe or a device, which can be read only once: give it to romtone-sounds alone\n");
+            EXPECT_EQ(result.status, 1);
+            EXPECT_FALSE(support::exists(dir.path("out")));
+        }
+    }
+}
+
 // On a terminal, the bytes of a name that the locale's encoding does not hold, and
 // its C1 control characters (CSI is U+009B), are escaped too; into a pipe they are not.
 TEST(Info, OnATerminalBytesNotInTheEncodingAreEscaped)

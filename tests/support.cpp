@@ -137,6 +137,7 @@ std::vector<std::string> lines_of(const std::string& out)
 
 std::vector<std::string> romtone_command() { return command_under_test(ROMTONE_UNDER_TEST); }
 std::vector<std::string> romtone_info_command() { return command_under_test(ROMTONE_INFO_UNDER_TEST); }
+std::vector<std::string> romtone_sounds_command() { return command_under_test(ROMTONE_SOUNDS_UNDER_TEST); }
 
 run_result run_romtone(const std::vector<std::string>& args, long file_size_limit)
 {

@@ -90,6 +90,7 @@ run_result run(const std::string& program, const std::vector<std::string>& args,
 // the emulator that runs it (romtone.exe under wine), as the build says.
 std::vector<std::string> romtone_command();
 std::vector<std::string> romtone_info_command();
+std::vector<std::string> romtone_sounds_command();
 // Runs the romtone under test with args, and a file-size limit as run sets one. Every
 // test of the command runs romtone this way, except the few in fault_test that fork it
 // or limit it through a shell, which need the native binary (ROMTONE_NATIVE_BIN).
