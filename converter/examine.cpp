@@ -18,7 +18,9 @@ bool sox_reads_format(uint16_t code, const wave_format& format)
     case 3: return bits == 32 || bits == 64;
     case 6:
     case 7: return bits == 8;
-    case 0xFFFE: return code == format.audio_format && sox_reads_format(format.subformat, format);
+    // Only one level: an extensible format whose subformat is extensible again is none.
+    case 0xFFFE:
+        return code == format.audio_format && format.subformat != 0xFFFE && sox_reads_format(format.subformat, format);
     default: return false;
     }
 }

@@ -88,6 +88,8 @@ std::vector<cause> causes()
          std::string("format 65534 (extensible); romtone reads integer PCM (format 1) only") + mends, true},
         {"extensible around MP3", wave_bytes(with_format(0xFFFE, 8, extension(0x55))),
          "format 65534 (extensible); romtone reads integer PCM (format 1) only", false},
+        {"extensible around extensible", wave_bytes(with_format(0xFFFE, 8, extension(0xFFFE))),
+         "format 65534 (extensible); romtone reads integer PCM (format 1) only", false},
         {"extensible without its extension", wave_bytes(with_format(0xFFFE)),
          "format 65534 (extensible); romtone reads integer PCM (format 1) only", false},
         {"u-law", wave_bytes(with_format(7)),
