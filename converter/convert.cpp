@@ -47,10 +47,9 @@ uint32_t read_first_block(uint32_t frame_count)
 
 }  // namespace
 
-const char* conversion_open(const char* path, wave_info& info)
+const char* conversion_open(const char* path, examination& file)
 {
-    const examination file = examine_with(path, read_first_block, true);
-    info = file.info;
+    file = examine_with(path, read_first_block, true);
     switch (file.cause) {
     case file_converts: return nullptr;
     case file_not_mono: return message_not_single;
@@ -84,15 +83,15 @@ const char* conversion_write(FILE* out, const char* name, const wave_info& info)
 int romtone_main(int argc, char** argv)
 {
     if (argc != 2) return fail(message_usage);
-    wave_info info;
-    if (const char* refusal = conversion_open(argv[1], info)) return fail(refusal);
+    examination file;
+    if (const char* refusal = conversion_open(argv[1], file)) return fail(refusal);
     const size_t path_length = std::strlen(argv[1]);
     if (path_length + sizeof output_suffix > sizeof output_name) return fail(refuse(message_cannot_open));
     std::memcpy(output_name, argv[1], path_length);
     std::memcpy(output_name + path_length, output_suffix, sizeof output_suffix);
     FILE* const out = output_open(output_name);
     if (out == nullptr) return fail(refuse(message_cannot_open));
-    const char* const failure = conversion_write(out, c_array_name, info);
+    const char* const failure = conversion_write(out, c_array_name, file.info);
     if (!output_close(failure == nullptr, false)) return fail(failure != nullptr ? failure : message_cannot_write);
     return 0;
 }

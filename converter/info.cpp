@@ -88,8 +88,9 @@ const char* command_refusal(const char* path, bool shown_as_is)
     return shell_refusal(path);
 }
 
-// romtone-info's lines for a file it has examined.
-bool say(const char* path, const examination& file)
+}  // namespace
+
+bool info_say(const char* path, const examination& file)
 {
     const bool shown_as_is = put_name(stdout, path);
     std::fputs(": ", stdout);
@@ -121,13 +122,15 @@ bool say(const char* path, const examination& file)
     return converts;
 }
 
+namespace {
+
 // For build scripts: the sample rate alone of a file romtone converts and a player
 // can play; of any other file, its usual lines.
 int print_rate(const char* path)
 {
     const examination file = examine(path);
     if (file.cause != file_converts || file.info.sample_rate == 0) {
-        say(path, file);
+        info_say(path, file);
         return 1;
     }
     std::printf("%u\n", file.info.sample_rate);
@@ -136,7 +139,7 @@ int print_rate(const char* path)
 
 }  // namespace
 
-bool info_describe(const char* path) { return say(path, examine(path)); }
+bool info_describe(const char* path) { return info_say(path, examine(path)); }
 
 int romtone_info_main(int argc, char** argv)
 {

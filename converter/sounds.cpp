@@ -89,12 +89,16 @@ int parse(int argc, char** argv, run_options& options)
 bool holds_any(const char* text, const char* characters) { return std::strpbrk(text, characters) != nullptr; }
 
 // Opens a sound as romtone does, and checks that a player can play it. Prints why
-// not and returns false, nothing left open.
+// not (romtone's line, then romtone-info's from the same reading) and returns false,
+// nothing left open.
 bool open_sound(const sound_entry& sound, wave_info& info)
 {
-    if (const char* refusal = conversion_open(sound.path, info)) {
+    examination file;
+    const char* const refusal = conversion_open(sound.path, file);
+    info = file.info;
+    if (refusal != nullptr) {
         std::fputs(refusal, stdout);
-        info_describe(sound.path);
+        info_say(sound.path, file);
         return false;
     }
     if (info.sample_rate == 0) {

@@ -201,42 +201,51 @@ TEST(Info, RateReadsAPipeOnce)
     }
 }
 
-// A sound in a pipe is read once: romtone-sounds converts it given alone, and refuses
-// it among others (which it reads twice, to check all before writing any) rather
-// than wait for ever for a second writer.
-TEST(Sounds, APipeIsConvertedAloneAndRefusedAmongOthers)
+// A sound in a pipe is read once: romtone-sounds converts it given alone, says why
+// it refuses it from that one reading, and refuses it among others (which it reads
+// twice, to check all before writing any) rather than wait for ever for a writer.
+TEST(Sounds, APipeIsReadOnce)
 {
-    const std::string file = wave_bytes(mono8("abcd"));
-    for (const bool alone : {true, false}) {
+    wave_layout stereo = mono8("abcd");
+    stereo.channels = 2;
+    const struct {
+        std::string file;
+        bool alone;
+        std::string out;  // the start of the output, after the pipe's path where it names it
+        int status;
+    } cases[] = {{wave_bytes(mono8("abcd")), true, "", 0},
+                 {wave_bytes(stereo), true, ": 2 channels; romtone converts mono files only", 1},
+                 {wave_bytes(mono8("abcd")), false,
+                  " is a pipe or a device, which can be read only once: give it to romtone-sounds alone\n", 1}};
+    for (const auto& c : cases) {
         support::scratch dir;
         const std::string fifo = dir.path("in.wav");
-        support::write_file(dir.path("other.wav"), file);
+        support::write_file(dir.path("other.wav"), wave_bytes(mono8("abcd")));
         ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
         std::thread writer([&] {
             const int fd = open(fifo.c_str(), O_WRONLY);
             if (fd < 0) return;
-            [[maybe_unused]] const ssize_t written = write(fd, file.data(), file.size());
+            [[maybe_unused]] const ssize_t written = write(fd, c.file.data(), c.file.size());
             close(fd);
         });
         std::vector<std::string> args = {"10"};
         for (const auto& word : support::romtone_sounds_command()) args.push_back(word);
         args.insert(args.end(), {dir.path("out"), fifo});
-        if (!alone) args.push_back(dir.path("other.wav"));
+        if (!c.alone) args.push_back(dir.path("other.wav"));
         const auto result = support::run("/usr/bin/timeout", args);
-        // The refused run never opened the pipe: a reader of the test's own lets the
-        // writer end (its bytes wait in the pipe's buffer).
-        const int reader = alone ? -1 : open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        // A run that never opened the pipe: a reader of the test's own lets the writer
+        // end (its bytes wait in the pipe's buffer).
+        const int reader = c.alone ? -1 : open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
         writer.join();
         if (reader >= 0) close(reader);
-        if (alone) {
-            EXPECT_EQ(result.status, 0) << result.out;
+        EXPECT_EQ(result.status, c.status) << result.out;
+        if (c.status == 0) {
             EXPECT_NE(read_file(dir.path("out/in_wav.c")).find(" 0x61, 0x62, 0x63, 0x64"), std::string::npos);
-        } else {
-            EXPECT_EQ(result.out, "the sound " + fifo +
-                                      " is a pipe or a device, which can be read only once: give it to romtone-sounds alone\n");
-            EXPECT_EQ(result.status, 1);
-            EXPECT_FALSE(support::exists(dir.path("out")));
+            continue;
         }
+        const std::string start = (c.alone ? std::string(message_not_single) : "the sound ") + fifo + c.out;
+        EXPECT_EQ(result.out.substr(0, start.size()), start);
+        EXPECT_FALSE(support::exists(dir.path("out")));
     }
 }
 
