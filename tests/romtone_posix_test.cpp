@@ -195,7 +195,10 @@ TEST(Info, RateReadsAPipeOnce)
         for (const auto& word : support::romtone_info_command()) args.push_back(word);
         args.insert(args.end(), {"--rate", fifo});
         const auto result = support::run("/usr/bin/timeout", args);
+        // A run that never opened the pipe fails here, rather than leave the writer waiting.
+        const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
         writer.join();
+        if (reader >= 0) close(reader);
         EXPECT_EQ(result.status, f.status) << result.out;
         EXPECT_NE(result.out.find(f.out), std::string::npos) << result.out;
     }
@@ -233,9 +236,9 @@ TEST(Sounds, APipeIsReadOnce)
         args.insert(args.end(), {dir.path("out"), fifo});
         if (!c.alone) args.push_back(dir.path("other.wav"));
         const auto result = support::run("/usr/bin/timeout", args);
-        // A run that never opened the pipe: a reader of the test's own lets the writer
-        // end (its bytes wait in the pipe's buffer).
-        const int reader = c.alone ? -1 : open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        // Where the run never opened the pipe (as it must not among others), a reader of
+        // the test's own lets the writer end: its bytes wait in the pipe's buffer.
+        const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
         writer.join();
         if (reader >= 0) close(reader);
         EXPECT_EQ(result.status, c.status) << result.out;

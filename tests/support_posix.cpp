@@ -33,6 +33,12 @@ std::string drain(int fd)
 
 run_result run(const std::string& program, const std::vector<std::string>& args, long file_size_limit)
 {
+    // The child of a process with threads (a test's writer into a pipe) may only call
+    // what is safe after fork: memory is allocated here, before it, since another
+    // thread may hold the allocator's lock at the fork.
+    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
+    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
     std::fflush(nullptr);
     int out_pipe[2], err_pipe[2];
     if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) return {-1, "", "pipe failed"};
@@ -49,9 +55,6 @@ run_result run(const std::string& program, const std::vector<std::string>& args,
             const rlimit limit = {rlim_t(file_size_limit), rlim_t(file_size_limit)};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
-        std::vector<char*> argv = {const_cast<char*>(program.c_str())};
-        for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
         execv(program.c_str(), argv.data());
         _exit(127);
     }
