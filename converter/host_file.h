@@ -9,6 +9,8 @@ FILE* host_open(const char* path, const char* mode);
 // Whether path can be read more than once: false for a pipe or a device, true for a
 // regular file and for what cannot be looked at (the reader then says why).
 bool host_rereadable(const char* path);
+// Whether something has this name: a file, a folder, or a link even to nothing.
+bool host_name_taken(const char* path);
 // Makes the folder path and each folder above it that is missing. Returns false when
 // one cannot be made or path is not a folder.
 bool host_make_folders(const char* path);

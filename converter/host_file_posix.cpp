@@ -14,6 +14,12 @@ bool host_rereadable(const char* path)
     return stat(path, &file) != 0 || S_ISREG(file.st_mode) || S_ISDIR(file.st_mode);
 }
 
+bool host_name_taken(const char* path)
+{
+    struct stat file;
+    return lstat(path, &file) == 0;
+}
+
 bool host_make_folders(const char* path)
 {
     const std::string folder = path;

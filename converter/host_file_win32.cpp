@@ -31,6 +31,12 @@ FILE* host_open(const char* path, const char* mode)
 // Pipes and devices have no ordinary names on Windows that the reader opens twice.
 bool host_rereadable(const char*) { return true; }
 
+bool host_name_taken(const char* path)
+{
+    const std::wstring wide_path = widened(path);
+    return !wide_path.empty() && GetFileAttributesW(wide_path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 bool host_make_folders(const char* path)
 {
     const std::wstring folder = widened(path);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "examine.h"
+#include "host_file.h"
 #include "info_refusal.h"
 #include "messages.h"
 #include "shell_quote.h"
@@ -53,15 +54,18 @@ void say_cause(const examination& file)
     }
 }
 
+// Room for a copy's name: the longest path, a suffix and a number.
+using copy_path = char[4096 + 32];
+
 // A name beside path for a copy: its .wav turned into suffix and ".wav", numbered
 // where that name is taken, so that the copy never replaces a file.
-void copy_name(char (&copy)[4096 + 32], const char* path, const char* suffix)
+void copy_name(copy_path& copy, const char* path, const char* suffix)
 {
     const size_t length = std::strlen(path);
     const bool wav = length > 4 && std::strcmp(path + length - 4, ".wav") == 0;
     const int stem = static_cast<int>(wav ? length - 4 : length);
     std::snprintf(copy, sizeof copy, "%.*s%s.wav", stem, path, suffix);
-    for (int number = 2; name_taken(copy) && number < 1000; ++number)
+    for (int number = 2; host_name_taken(copy) && number < 1000; ++number)
         std::snprintf(copy, sizeof copy, "%.*s%s-%d.wav", stem, path, suffix, number);
 }
 
@@ -69,7 +73,7 @@ void copy_name(char (&copy)[4096 + 32], const char* path, const char* suffix)
 // romtone converts; sox dithers the samples it shortens.
 void say_copy(const char* path, const char* suffix, uint32_t rate)
 {
-    char copy[4096 + 32];
+    copy_path copy;
     copy_name(copy, path, suffix);
     std::fputs("  sox --no-clobber -t wav --no-glob ", stdout);
     shell_quote(stdout, path);

@@ -1,5 +1,5 @@
 // A file name in a command line that the user pastes into the system's shell, and
-// what the system tells of names and terminals for it. One source file per system.
+// whether output goes to a terminal. One source file per system.
 #pragma once
 
 #include <cstdio>
@@ -11,6 +11,4 @@ const char* shell_refusal(const char* name);
 // a relative name from the current folder, so that it never reads as an option, a
 // command or a URL.
 void shell_quote(FILE* out, const char* name);
-// Whether something has this name: a file, a folder, or a link even to nothing.
-bool name_taken(const char* name);
 bool is_terminal(FILE* stream);

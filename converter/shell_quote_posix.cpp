@@ -3,7 +3,6 @@
 // quote itself needs care, and every byte else, glob characters too, is literal.
 #include "shell_quote.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -25,12 +24,6 @@ void shell_quote(FILE* out, const char* name)
         else std::fputc(*c, out);
     }
     std::fputc('\'', out);
-}
-
-bool name_taken(const char* name)
-{
-    struct stat info;
-    return lstat(name, &info) == 0;
 }
 
 bool is_terminal(FILE* stream) { return isatty(fileno(stream)) == 1; }

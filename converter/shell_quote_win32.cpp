@@ -3,9 +3,6 @@
 // !, but only where delayed expansion was turned on); a backslash stays as it is.
 #include "shell_quote.h"
 
-#define WIN32_LEAN_AND_MEAN
-#include <windows.h>
-
 #include <io.h>
 
 #include <cstring>
@@ -21,13 +18,6 @@ void shell_quote(FILE* out, const char* name)
     // takes "./" as the current folder, as any program's fopen does.
     const bool from_root = name[0] == '\\' || name[0] == '/' || (name[0] != '\0' && name[1] == ':');
     std::fprintf(out, "\"%s%s\"", from_root ? "" : "./", name);
-}
-
-bool name_taken(const char* name)
-{
-    static wchar_t wide[32768];
-    if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, name, -1, wide, 32768) <= 0) return false;
-    return GetFileAttributesW(wide) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool is_terminal(FILE* stream) { return _isatty(_fileno(stream)) != 0; }

@@ -34,18 +34,19 @@ bool put_name(FILE* out, const char* name)
     for (const char* c = name; *c != '\0';) {
         const auto byte = static_cast<unsigned char>(*c);
         if (is_control(byte) || (terminal && byte >= 0x80)) {
+            // A character of the encoding is shown, unless it is a control one (C1):
+            // all its bytes are escaped then; a byte of no character alone.
             size_t length = 1;
-            wchar_t wide = 0;
             if (!is_control(byte)) {
-                length = std::mbrtowc(&wide, c, std::strlen(c), &state);
-                const bool shown = length != static_cast<size_t>(-1) && length != static_cast<size_t>(-2) &&
-                                   length != 0 && !std::iswcntrl(static_cast<wint_t>(wide));
-                if (shown) {
-                    std::fwrite(c, 1, length, out);
-                    c += length;
+                wchar_t wide = 0;
+                const size_t got = std::mbrtowc(&wide, c, std::strlen(c), &state);
+                const bool whole = got != static_cast<size_t>(-1) && got != static_cast<size_t>(-2) && got != 0;
+                if (whole && !std::iswcntrl(static_cast<wint_t>(wide))) {
+                    std::fwrite(c, 1, got, out);
+                    c += got;
                     continue;
                 }
-                if (length == static_cast<size_t>(-1) || length == static_cast<size_t>(-2) || length == 0) length = 1;
+                if (whole) length = got;
                 state = {};
             }
             for (size_t i = 0; i < length; ++i) put_escape(out, static_cast<unsigned char>(c[i]));
