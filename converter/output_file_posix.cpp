@@ -100,11 +100,19 @@ bool replacement_allowed(const struct stat& existing)
     return stat(temp_path, &folder) == 0 && ((folder.st_mode & S_ISVTX) == 0 || folder.st_uid == runner);
 }
 
-// Whether the output holds the finished text's bytes already.
+// Whether the output holds the finished text's bytes already. Only a regular file
+// can: a pipe or a device in its place is replaced without being read, and opening
+// it does not wait for a writer.
 bool output_unchanged()
 {
-    FILE* const existing = std::fopen(output_path, "rb");
-    if (existing == nullptr) return false;
+    const int fd = open(output_path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat file;
+    FILE* const existing = fstat(fd, &file) == 0 && S_ISREG(file.st_mode) ? fdopen(fd, "rb") : nullptr;
+    if (existing == nullptr) {
+        close(fd);
+        return false;
+    }
     const bool same = output_same_bytes(temp_stream, existing);
     std::fclose(existing);
     return same;

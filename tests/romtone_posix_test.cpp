@@ -167,6 +167,25 @@ TEST(Command, LongPathsWorkAndNamesTheSystemRefusesAreRefused)
     EXPECT_EQ(result.status, 1);
 }
 
+// Runs command, given at most 10 s, while a thread of the test writes bytes into the
+// pipe fifo. Where the run never opened the pipe, a reader of the test's own lets the
+// writer end (its bytes wait in the pipe's buffer), so the test fails, not hangs.
+support::run_result run_feeding(const std::string& fifo, const std::string& bytes, std::vector<std::string> command)
+{
+    std::thread writer([&] {
+        const int fd = open(fifo.c_str(), O_WRONLY);
+        if (fd < 0) return;
+        [[maybe_unused]] const ssize_t written = write(fd, bytes.data(), bytes.size());
+        close(fd);
+    });
+    command.insert(command.begin(), "10");
+    const auto result = support::run("/usr/bin/timeout", command);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    writer.join();
+    if (reader >= 0) close(reader);
+    return result;
+}
+
 // A file read through a pipe is read once: its lines come from that one reading, and
 // a pipe holding a file romtone refuses gets them as a plain file would.
 TEST(Info, RateReadsAPipeOnce)
@@ -184,21 +203,10 @@ TEST(Info, RateReadsAPipeOnce)
         support::scratch dir;
         const std::string fifo = dir.path("in.wav");
         ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-        std::thread writer([&] {
-            const int fd = open(fifo.c_str(), O_WRONLY);
-            if (fd < 0) return;
-            [[maybe_unused]] const ssize_t written = write(fd, f.file.data(), f.file.size());
-            close(fd);
-        });
         // A second opening would wait for a writer for ever.
-        std::vector<std::string> args = {"10"};
-        for (const auto& word : support::romtone_info_command()) args.push_back(word);
-        args.insert(args.end(), {"--rate", fifo});
-        const auto result = support::run("/usr/bin/timeout", args);
-        // A run that never opened the pipe fails here, rather than leave the writer waiting.
-        const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-        writer.join();
-        if (reader >= 0) close(reader);
+        std::vector<std::string> command = support::romtone_info_command();
+        command.insert(command.end(), {"--rate", fifo});
+        const auto result = run_feeding(fifo, f.file, command);
         EXPECT_EQ(result.status, f.status) << result.out;
         EXPECT_NE(result.out.find(f.out), std::string::npos) << result.out;
     }
@@ -225,22 +233,10 @@ TEST(Sounds, APipeIsReadOnce)
         const std::string fifo = dir.path("in.wav");
         support::write_file(dir.path("other.wav"), wave_bytes(mono8("abcd")));
         ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-        std::thread writer([&] {
-            const int fd = open(fifo.c_str(), O_WRONLY);
-            if (fd < 0) return;
-            [[maybe_unused]] const ssize_t written = write(fd, c.file.data(), c.file.size());
-            close(fd);
-        });
-        std::vector<std::string> args = {"10"};
-        for (const auto& word : support::romtone_sounds_command()) args.push_back(word);
-        args.insert(args.end(), {dir.path("out"), fifo});
-        if (!c.alone) args.push_back(dir.path("other.wav"));
-        const auto result = support::run("/usr/bin/timeout", args);
-        // Where the run never opened the pipe (as it must not among others), a reader of
-        // the test's own lets the writer end: its bytes wait in the pipe's buffer.
-        const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
-        writer.join();
-        if (reader >= 0) close(reader);
+        std::vector<std::string> command = support::romtone_sounds_command();
+        command.insert(command.end(), {dir.path("out"), fifo});
+        if (!c.alone) command.push_back(dir.path("other.wav"));
+        const auto result = run_feeding(fifo, c.file, command);
         EXPECT_EQ(result.status, c.status) << result.out;
         if (c.status == 0) {
             EXPECT_NE(read_file(dir.path("out/in_wav.c")).find(" 0x61, 0x62, 0x63, 0x64"), std::string::npos);
@@ -249,6 +245,30 @@ TEST(Sounds, APipeIsReadOnce)
         const std::string start = (c.alone ? std::string(message_not_single) : "the sound ") + fifo + c.out;
         EXPECT_EQ(result.out.substr(0, start.size()), start);
         EXPECT_FALSE(support::exists(dir.path("out")));
+    }
+}
+
+// A pipe where a sound's C file or the header goes is replaced by the file, as any
+// output is, and never opened: opening it would wait for a writer for ever.
+TEST(Sounds, APipeInAnOutputsPlaceIsReplacedWithoutWaiting)
+{
+    for (const std::string output : {"in_wav.c", "sounds.h"}) {
+        SCOPED_TRACE(output);
+        support::scratch dir;
+        support::write_file(dir.path("in.wav"), wave_bytes(mono8("abcd")));
+        ASSERT_EQ(mkdir(dir.path("out").c_str(), 0755), 0);
+        const std::string fifo = dir.path("out/" + output);
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        std::vector<std::string> command = support::romtone_sounds_command();
+        command.insert(command.begin(), "10");
+        command.insert(command.end(), {dir.path("out"), dir.path("in.wav")});
+        const auto result = support::run("/usr/bin/timeout", command);
+        EXPECT_EQ(result.status, 0) << result.out;
+        struct stat file;
+        ASSERT_EQ(lstat(fifo.c_str(), &file), 0);
+        ASSERT_TRUE(S_ISREG(file.st_mode));  // a pipe left there would hang the reads below
+        EXPECT_NE(read_file(dir.path("out/in_wav.c")).find(" 0x61, 0x62, 0x63, 0x64"), std::string::npos);
+        EXPECT_NE(read_file(dir.path("out/sounds.h")).find("in_wav_rate"), std::string::npos);
     }
 }
 
