@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "convert.h"
+#include "romtone.h"
 #include "info.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The command run in-process through romtone_main: its result, its message, and the
 // input closed on every path.
-#include "convert.h"
+#include "romtone.h"
 
 #include <filesystem>
 

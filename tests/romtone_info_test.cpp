@@ -2,6 +2,7 @@
 // shape of a file romtone converts, and its agreement with romtone on every file.
 #include <gtest/gtest.h>
 
+#include "info_messages.h"
 #include "support.h"
 #include "wave_cases.h"
 

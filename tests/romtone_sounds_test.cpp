@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sound_messages.h"
 #include "support.h"
 
 using support::expected_text;

@@ -12,7 +12,7 @@ wave_util() { python3 "$here/wave_util.py" "$@"; }
 # The command's failure lines as the command defines them, without their line end:
 # the one named message_NAME, or with no NAME all of them.
 command_message() {
-    sed -n "s/^inline constexpr char message_${1:-[a-z_]*}\[\] = \"\(.*\)\\\\n\";\$/\1/p" "$here/../../converter/messages.h"
+    sed -n "s/^inline constexpr char message_${1:-[a-z_]*}\[\] = \"\(.*\)\\\\n\";\$/\1/p" "$here"/../../converter/*/*messages.h
 }
 
 need() {
@@ -55,13 +55,13 @@ for_each_generator() {
 }
 
 # A build of PROJECT_DIR in which romtone refuses a sound: the build fails, and its
-# output holds, each as a whole line, romtone's message_NAME (converter/messages.h)
+# output holds, each as a whole line, romtone's message_NAME (converter/core/messages.h)
 # and every LINE given after it. WHAT names the case in a failure.
 #   expect_refused_build PROJECT_DIR WHAT NAME [LINE...]
 expect_refused_build() {
     local project=$1 what=$2 message line
     message=$(command_message "$3")
-    [[ -n $message ]] || fail "converter/messages.h defines no message_$3"
+    [[ -n $message ]] || fail "converter/core/messages.h defines no message_$3"
     if cmake --build "$project" >"$scratch/failed.log" 2>&1; then
         fail "$what does not fail the build"
     fi

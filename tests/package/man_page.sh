@@ -22,7 +22,7 @@ check_page() {
     shift
     text=$(page_text "$page")
     for message in "$@"; do
-        [[ -n $message ]] || fail "a message of converter/messages.h was not found"
+        [[ -n $message ]] || fail "a message of the commands was not found in converter/*/*messages.h"
         [[ $text == *"$message"* ]] || fail "$page does not name '$message'"
     done
 }

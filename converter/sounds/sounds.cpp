@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "convert.h"
+#include "conversion.h"
 #include "host_file.h"
 #include "info.h"
 #include "messages.h"
+#include "sound_messages.h"
 #include "sound_files.h"
 #include "sound_names.h"
 
@@ -88,21 +89,31 @@ int parse(int argc, char** argv, run_options& options)
 
 bool holds_any(const char* text, const char* characters) { return std::strpbrk(text, characters) != nullptr; }
 
+// romtone's line for each way the conversion refuses a sound.
+const char* const refusal_lines[] = {
+    nullptr,              // none
+    message_not_normal,   // not_normal
+    message_not_single,   // not_mono
+    message_cannot_read,  // cannot_read
+    nullptr,              // cannot_write: not a refusal of the sound
+};
+
+// The one conversion open at a time.
+conversion record;
+
 // Opens a sound as romtone does, and checks that a player can play it. Prints why
 // not (romtone's line, then romtone-info's from the same reading) and returns false,
 // nothing left open.
-bool open_sound(const sound_entry& sound, wave_info& info)
+bool open_sound(const sound_entry& sound)
 {
-    examination file;
-    const char* const refusal = conversion_open(sound.path, file);
-    info = file.info;
-    if (refusal != nullptr) {
-        std::fputs(refusal, stdout);
-        info_say(sound.path, file);
+    const conversion_failure refused = conversion_open(sound.path, record);
+    if (refused != conversion_failure::none) {
+        std::fputs(refusal_lines[static_cast<int>(refused)], stdout);
+        info_say(sound.path, record.file);
         return false;
     }
-    if (info.sample_rate == 0) {
-        wave_close_read();
+    if (record.file.info.sample_rate == 0) {
+        conversion_abandon(record);
         std::printf(sounds_zero_rate, sound.path);
         return false;
     }
@@ -130,24 +141,23 @@ int romtone_sounds_main(int argc, char** argv)
 
     const bool with_sounds = options.part != run_part::header_only;
     // Every sound is checked before any file is written; one sound is read once.
-    wave_info info;
     const bool one = sounds.size() == 1;
     if (with_sounds) {
         for (const sound_entry& sound : sounds) {
             // Checked, then read again to be written: a pipe would give nothing the second time.
             if (!one && !host_rereadable(sound.path)) return std::printf(sounds_read_once, sound.path), 1;
-            if (!open_sound(sound, info)) return 1;
-            if (!one) wave_close_read();
+            if (!open_sound(sound)) return 1;
+            if (!one) conversion_abandon(record);
         }
     }
     if (!host_make_folders(library.folder.c_str())) {
-        if (one && with_sounds) wave_close_read();
+        if (one && with_sounds) conversion_abandon(record);
         return std::printf(sounds_cannot_write, library.folder.c_str()), 1;
     }
     if (with_sounds) {
         for (const sound_entry& sound : sounds) {
-            if (!one && !open_sound(sound, info)) return 1;
-            if (!write_sound_file(library, sound, info, texts)) return 1;
+            if (!one && !open_sound(sound)) return 1;
+            if (!write_sound_file(library, sound, record, texts)) return 1;
         }
     }
     if (with_header && !write_library_header(library, sounds)) return 1;

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include <romtone/wave.h>
-
+#include "conversion.h"
 #include "sound_names.h"
 
 struct sound_library {
@@ -16,10 +15,10 @@ struct sound_library {
     std::string table;    // the name of the table of the sounds
 };
 
-// Writes folder/<id>.c for the sound that conversion_open has open, which it closes;
-// as_text, folder/<id>.txt with romtone's text alone. Returns false, having printed
-// why, when it could not be written whole.
-bool write_sound_file(const sound_library& library, const sound_entry& sound, const wave_info& info, bool as_text);
+// Writes folder/<id>.c for the sound that record has open, which it closes; as_text,
+// folder/<id>.txt with romtone's text alone. Returns false, having printed why, when
+// it could not be written whole.
+bool write_sound_file(const sound_library& library, const sound_entry& sound, conversion& record, bool as_text);
 // Writes the header and the table's C file. Returns false, having printed why, when
 // either could not be written whole.
 bool write_library_header(const sound_library& library, const std::vector<sound_entry>& sounds);

@@ -7,9 +7,10 @@
 #include "examine.h"
 #include "host_file.h"
 #include "info_refusal.h"
-#include "messages.h"
+#include "info_messages.h"
 #include "shell_quote.h"
 #include "shown_name.h"
+#include "sox_mending.h"
 
 namespace {
 
@@ -100,11 +101,12 @@ bool info_say(const char* path, const examination& file)
     std::fputs(": ", stdout);
     say_cause(file);
     const bool converts = file.cause == file_converts;
+    const bool mendable = sox_mends(file);
     const uint32_t rate = file.format.sample_rate;
-    const bool lower_rate = (converts || file.mendable) && rate > highest_kept_rate;
+    const bool lower_rate = (converts || mendable) && rate > highest_kept_rate;
     // Frames that sox would read: what romtone writes, or a data chunk's declared frames.
     const uint64_t frames = converts ? file.values : file.info.frame_count;
-    if (file.mendable) {
+    if (mendable) {
         std::fputs("; sox makes a copy that romtone converts", stdout);
         if (frames != 0) std::printf(" (%llu byte%s of ROM)", static_cast<unsigned long long>(frames), plural(frames));
         if (lower_rate) std::printf(", and one at %u Hz", copy_rate);
@@ -114,14 +116,14 @@ bool info_say(const char* path, const examination& file)
     const uint64_t lower_values = lower_rate ? values_at_copy_rate(frames, rate) : 0;
     if (lower_rate && frames != 0)
         std::printf(" (%llu byte%s)", static_cast<unsigned long long>(lower_values), plural(lower_values));
-    if (file.mendable || lower_rate) std::putchar(':');
+    if (mendable || lower_rate) std::putchar(':');
     std::putchar('\n');
-    if (!file.mendable && !lower_rate) return converts;
+    if (!mendable && !lower_rate) return converts;
     if (const char* why_not = command_refusal(path, shown_as_is)) {
         std::printf("  no command: %s\n", why_not);
         return converts;
     }
-    if (file.mendable) say_copy(path, "-pcm", 0);
+    if (mendable) say_copy(path, "-pcm", 0);
     if (lower_rate) say_copy(path, "-8000hz", copy_rate);
     return converts;
 }

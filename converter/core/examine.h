@@ -1,6 +1,5 @@
 // What romtone makes of one wave file, found by reading it once: the one place that
-// says whether romtone converts a file, what it writes of it, and otherwise why not
-// and whether sox makes a copy that it converts.
+// says whether romtone converts a file, what it writes of it, and otherwise why not.
 #pragma once
 
 #include <cstdint>
@@ -22,13 +21,12 @@ struct examination {
     wave_format format;    // what the header declares, as far as the reader got
     uint32_t values;       // whole samples in the file, up to the declared frame count
     int error;
-    bool mendable;  // sox reads it and writes a copy that romtone converts
 };
 
 // Reads the file at path once (a pipe's too) and closes it. Where the file can seek,
 // its samples are counted from its size, not read.
 examination examine(const char* path);
-// As examine, but the whole samples of a mono file are counted by count_samples, given
-// the declared frame count; with keep_open, a file romtone converts stays open
-// after them, for romtone to convert.
-examination examine_with(const char* path, uint32_t (*count_samples)(uint32_t frame_count), bool keep_open);
+// As examine, but of a mono file only the first samples are read, up to capacity of
+// them into first_samples, and values counts those; a file romtone converts stays
+// open after them, for romtone to convert.
+examination examine_keeping(const char* path, int16_t* first_samples, int capacity);

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "messages.h"
+#include "sound_messages.h"
 
 namespace {
 

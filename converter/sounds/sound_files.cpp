@@ -3,9 +3,9 @@
 #include <cctype>
 #include <cstdio>
 
-#include "convert.h"
-#include "messages.h"
+#include "c_array.h"
 #include "output_file.h"
+#include "sound_messages.h"
 
 namespace {
 
@@ -57,12 +57,12 @@ bool close_written(FILE* out, const std::string& path, bool complete)
 
 }  // namespace
 
-bool write_sound_file(const sound_library& library, const sound_entry& sound, const wave_info& info, bool as_text)
+bool write_sound_file(const sound_library& library, const sound_entry& sound, conversion& record, bool as_text)
 {
     std::string path;
     FILE* const out = open_in(library, sound.id + (as_text ? ".txt" : ".c"), path);
     if (out == nullptr) {
-        wave_close_read();
+        conversion_abandon(record);
         return false;
     }
     if (!as_text) {
@@ -70,16 +70,17 @@ bool write_sound_file(const sound_library& library, const sound_entry& sound, co
         declare(out, sound.id);
         if (library.section != nullptr) std::fprintf(out, "__attribute__((section(\"%s\")))\n", library.section);
     }
-    const char* const failure = conversion_write(out, as_text ? "samplewave" : sound.id.c_str(), info);
+    const uint32_t rate = record.file.info.sample_rate;
+    const conversion_failure failure = conversion_write(record, out, as_text ? c_array_name : sound.id.c_str());
     if (!as_text)
         std::fprintf(out, "const unsigned int %s_len = sizeof %s;\nconst unsigned long %s_rate = %luUL;\n",
-                     sound.id.c_str(), sound.id.c_str(), sound.id.c_str(), static_cast<unsigned long>(info.sample_rate));
-    if (failure == message_cannot_read) {
+                     sound.id.c_str(), sound.id.c_str(), sound.id.c_str(), static_cast<unsigned long>(rate));
+    if (failure == conversion_failure::cannot_read) {
         output_close(false, true);
         std::printf(sounds_cannot_read, sound.path);
         return false;
     }
-    return close_written(out, path, failure == nullptr);
+    return close_written(out, path, failure == conversion_failure::none);
 }
 
 bool write_library_header(const sound_library& library, const std::vector<sound_entry>& sounds)

@@ -1,16 +1,8 @@
-// The command's failure lines, each printed alone on standard output before exit
-// status 1. The tests and the manual page's check take them from here.
+// romtone-sounds' lines, formats for printf. A sound romtone refuses gets romtone's
+// line and romtone-info's lines instead. The tests and the manual page's check take
+// them from here.
 #pragma once
 
-inline constexpr char message_usage[] = ">romtone src.wav\n";
-inline constexpr char message_not_normal[] = "can't open normal wave file\n";
-inline constexpr char message_not_single[] = "can't open single channel wave file\n";
-inline constexpr char message_cannot_open[] = "can't open the file to write\n";
-inline constexpr char message_cannot_read[] = "can't read the wave file\n";
-inline constexpr char message_cannot_write[] = "can't write the file\n";
-
-// romtone-sounds' lines, formats for printf. A sound romtone refuses gets romtone's
-// line and romtone-info's lines instead.
 inline constexpr char message_sounds_usage[] = "usage: romtone-sounds [--section SECTION] [--header FILE.h] DIR [ID=]SOUND.wav...\n";
 inline constexpr char sounds_not_identifier[] = "the name \"%s\" of the sound %s is not a C identifier\n";
 inline constexpr char sounds_keyword[] = "the name \"%s\" of the sound %s is a keyword of C or C++\n";
@@ -29,5 +21,3 @@ inline constexpr char sounds_bad_header[] = "the header's name \"%s\" holds a qu
 inline constexpr char sounds_cannot_read[] = "can't read the sound %s\n";
 inline constexpr char sounds_cannot_write[] = "can't write the file %s\n";
 inline constexpr char sounds_cannot_read_arguments[] = "can't read the argument file %s\n";
-// romtone-info's usage line, printed before status 1 when no file is given.
-inline constexpr char message_info_usage[] = "usage: romtone-info FILE.wav... | romtone-info --rate FILE.wav\n";
