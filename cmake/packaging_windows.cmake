@@ -1,7 +1,8 @@
 # The Windows package: cpack -G ZIP gives romtone-<version>-win64.zip (win32 for a
-# 32-bit build), unpacked anywhere: bin/romtone.exe, romtone-info.exe and romtone-sounds.exe, the
-# header, the static library, the CMake package, and the manual pages rendered to
-# HTML by mandoc, since Windows has no man command. Included from packaging.cmake before CPack.
+# 32-bit build), unpacked anywhere: bin/romtone.exe, romtone-info.exe and romtone-sounds.exe
+# with the DLLs that romtone-sounds.exe loads, the header, the static library, the CMake
+# package, and the manual pages rendered to HTML by mandoc, since Windows has no man
+# command. Included from packaging.cmake before CPack.
 set(CPACK_GENERATOR ZIP)
 unset(CPACK_PACKAGING_INSTALL_PREFIX)
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
@@ -25,4 +26,12 @@ if(ROMTONE_MANDOC)
   install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 else()
   message(STATUS "romtone: mandoc not found, so the Windows package has no HTML manual page")
+endif()
+
+# libsndfile-1.dll and libsoxr.dll beside romtone-sounds.exe, and in
+# share/doc/romtone/<library>/ each library's licences and where its source is.
+if(ROMTONE_SOUND_LIBRARIES_BUILT)
+  install(FILES ${ROMTONE_SOUND_LIBRARY_DLLS} DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${ROMTONE_LIBSNDFILE_NOTICES} DESTINATION ${CMAKE_INSTALL_DOCDIR}/libsndfile)
+  install(FILES ${ROMTONE_SOXR_NOTICES} DESTINATION ${CMAKE_INSTALL_DOCDIR}/soxr)
 endif()

@@ -1,8 +1,10 @@
 # cpack -G ZIP on a Windows build: romtone-<version>-win64.zip holds romtone.exe,
 # romtone-info.exe, the header, the static library, the CMake and pkg-config files, the
-# manual pages as HTML, the changelog as plain text and the licence, and nothing else.
+# manual pages as HTML, the changelog as plain text and the licence; with
+# SOUND_LIBRARIES, libsndfile-1.dll and libsoxr.dll beside romtone-sounds.exe, as the
+# build has them, with each library's licences and where its source is; nothing else.
 #   cmake -DCPACK=<cpack> -DBUILD=<build dir> -DOUT=<scratch dir> -DVERSION=<version>
-#         -DMANDOC=<mandoc, or empty> -P zip_package.cmake
+#         -DMANDOC=<mandoc, or empty> -DSOUND_LIBRARIES=<ON|OFF> -P zip_package.cmake
 if(NOT MANDOC)
   message("SKIP: mandoc is not installed, so there is no HTML manual page")
   return()
@@ -33,6 +35,13 @@ set(expected "^bin/romtone\\.exe$" "^bin/romtone-info\\.exe$" "^bin/romtone-soun
              "^lib/pkgconfig/romtone\\.pc$" "^share/doc/romtone/romtone\\.html$"
              "^share/doc/romtone/romtone-info\\.html$" "^share/doc/romtone/romtone-sounds\\.html$" "^share/doc/romtone/changelog\\.txt$"
              "^share/doc/romtone/copyright$")
+if(SOUND_LIBRARIES)
+  list(APPEND expected "^bin/libsndfile-1\\.dll$" "^bin/libsoxr\\.dll$"
+                       "^share/doc/romtone/libsndfile/COPYING\\.txt$" "^share/doc/romtone/libsndfile/GSM610-COPYRIGHT\\.txt$"
+                       "^share/doc/romtone/libsndfile/ALAC-LICENSE\\.txt$" "^share/doc/romtone/libsndfile/SOURCE\\.txt$"
+                       "^share/doc/romtone/soxr/LICENCE\\.txt$" "^share/doc/romtone/soxr/COPYING\\.LGPL\\.txt$"
+                       "^share/doc/romtone/soxr/PFFFT-LICENCE\\.txt$" "^share/doc/romtone/soxr/SOURCE\\.txt$")
+endif()
 string(REPLACE ";" "\n  " listing "${files}")
 set(rest ${files})
 foreach(pattern IN LISTS expected)
@@ -52,6 +61,33 @@ endif()
 file(READ ${OUT}/unpacked/${top}/share/doc/romtone/romtone.html page)
 if(NOT page MATCHES "<html" OR NOT page MATCHES "romtone")
   message(FATAL_ERROR "romtone.html is not the manual page rendered to HTML")
+endif()
+if(SOUND_LIBRARIES)
+  foreach(dll IN ITEMS libsndfile-1.dll libsoxr.dll)
+    file(SHA256 ${OUT}/unpacked/${top}/bin/${dll} packed)
+    file(SHA256 ${BUILD}/${dll} built)
+    if(NOT packed STREQUAL built)
+      message(FATAL_ERROR "bin/${dll} in ${top}.zip is not the one built beside romtone-sounds.exe")
+    endif()
+  endforeach()
+  foreach(note IN ITEMS "libsndfile;libsndfile 1\\.2\\.2\n" "soxr;soxr 0\\.1\\.3, the SoX Resampler library\n")
+    list(GET note 0 library)
+    list(GET note 1 heading)
+    file(READ ${OUT}/unpacked/${top}/share/doc/romtone/${library}/SOURCE.txt source)
+    if(NOT source MATCHES "^${heading}https://[^\n]+\n.*unmodified")
+      message(FATAL_ERROR "${library}/SOURCE.txt does not say which ${library} it is and where its source is:\n${source}")
+    endif()
+  endforeach()
+  foreach(licence IN ITEMS libsndfile/COPYING.txt soxr/COPYING.LGPL.txt)
+    file(READ ${OUT}/unpacked/${top}/share/doc/romtone/${licence} text)
+    if(NOT text MATCHES "GNU LESSER GENERAL PUBLIC LICENSE")
+      message(FATAL_ERROR "${licence} is not the GNU LGPL")
+    endif()
+  endforeach()
+  file(READ ${OUT}/unpacked/${top}/share/doc/romtone/soxr/PFFFT-LICENCE.txt pffft)
+  if(NOT pffft MATCHES "^/\\* Copyright .*Redistributions in binary form.*\\*/\n$")
+    message(FATAL_ERROR "soxr/PFFFT-LICENCE.txt is not the notice of pffft.c:\n${pffft}")
+  endif()
 endif()
 string(REPLACE ";" " " listing "${files}")
 message("PASS: ${listing}")
