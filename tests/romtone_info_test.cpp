@@ -121,7 +121,7 @@ void PrintTo(const cause& c, std::ostream* os) { *os << c.name; }
 
 class Cause : public testing::TestWithParam<cause> {};
 
-// The command itself is run with sox in interop_test; here its shape.
+// The command itself is run with sox in interop_mending_test.cpp; here its shape.
 TEST_P(Cause, IsSaidWithItsFactsAndMendedWhereSoxCan)
 {
     support::scratch dir;
