@@ -1,5 +1,7 @@
 // romtone-info through the real binary: the line for each cause of a refusal, the
 // shape of a file romtone converts, and its agreement with romtone on every file.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "info_messages.h"
@@ -27,7 +29,7 @@ std::string as_pasted(const std::string& path)
 
 struct cause {
     const char* name;
-    std::string file;  // nothing at all where the file is missing
+    std::optional<std::string> file;  // none where there is no file at all
     std::string line;  // after "PATH: "
     bool mended;       // a second line gives a sox command
 };
@@ -72,7 +74,7 @@ std::vector<cause> causes()
                std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xaa\x00\x38\x9b\x71", 14);
     };
     return {
-        {"missing", "", "no such file or directory", false},
+        {"missing", std::nullopt, "no such file or directory", false},
         {"empty", std::string(), "ends at byte 0, inside its header", false},
         {"three bytes", "RIF", "ends at byte 3, inside its header", false},
         {"RIFX", rifx, std::string("begins with RIFX, not RIFF") + mends, true},
@@ -126,7 +128,7 @@ TEST_P(Cause, IsSaidWithItsFactsAndMendedWhereSoxCan)
 {
     support::scratch dir;
     const std::string input = dir.path("in.wav");
-    if (std::string(GetParam().name) != "missing") support::write_file(input, GetParam().file);
+    if (GetParam().file) support::write_file(input, *GetParam().file);
     const auto before = dir.entries();
     const auto result = run_romtone_info({input});
     const auto lines = lines_of(result.out);
