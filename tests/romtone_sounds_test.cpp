@@ -27,14 +27,6 @@ std::string renamed_text(const std::vector<uint8_t>& values, const std::string& 
     return text.replace(text.find(declaration), declaration.size(), "const char " + id + "[]");
 }
 
-// A file that ends with suffix: what comes before it.
-std::string before_suffix(const std::string& file, const std::string& suffix)
-{
-    if (file.size() < suffix.size() || file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
-        return "<does not end with " + suffix + ">";
-    return file.substr(0, file.size() - suffix.size());
-}
-
 // Sounds beside each other in a scratch folder: a.wav (8 bits, 8000 Hz) and b.wav
 // (16 bits, 44100 Hz), whose texts are known.
 struct two_sounds {
@@ -69,13 +61,12 @@ TEST(Sounds, EachCFileHoldsRomtonesTextRenamedThenItsLengthAndRate)
     } written[] = {{"a_wav", sounds.a_values, "8000"}, {"tone", sounds.b_values, "44100"}};
     for (const auto& sound : written) {
         const std::string file = read_file(out + "/" + sound.id + ".c");
-        const std::string suffix = with_line_end("const unsigned int " + sound.id + "_len = sizeof " + sound.id +
-                                                 ";\nconst unsigned long " + sound.id + "_rate = " + sound.rate + "UL;\n");
-        const std::string head = before_suffix(before_suffix(file, suffix), renamed_text(sound.values, sound.id));
         // The array goes into the section: the attribute stands right before the text.
-        EXPECT_EQ(before_suffix(head, with_line_end("__attribute__((section(\".progmem.data\")))\n")).find("<does"),
-                  std::string::npos)
-            << file;
+        const std::string end = with_line_end("__attribute__((section(\".progmem.data\")))\n") +
+                                renamed_text(sound.values, sound.id) +
+                                with_line_end("const unsigned int " + sound.id + "_len = sizeof " + sound.id +
+                                              ";\nconst unsigned long " + sound.id + "_rate = " + sound.rate + "UL;\n");
+        EXPECT_TRUE(file.ends_with(end)) << file;
     }
     const std::string header = read_file(out + "/sounds.h");
     const std::string a_declared = with_line_end("extern const char a_wav[];\nextern const unsigned int a_wav_len;\n"
@@ -123,11 +114,12 @@ TEST(Sounds, EachPartOfARunWritesItsOwnFiles)
 TEST(Sounds, ArgumentsComeFromAFileOneALine)
 {
     two_sounds sounds;
-    const std::string out = sounds.dir.path("out");
-    std::filesystem::rename(support::fs_path(sounds.dir.path("b.wav")), support::fs_path(sounds.dir.path("b=c d.wav")));
+    const std::string out = sounds.dir.path("out"), a = sounds.dir.path("a.wav"), b = sounds.dir.path("b=c d.wav");
+    const std::string args = sounds.dir.path("args");
+    std::filesystem::rename(support::fs_path(sounds.dir.path("b.wav")), support::fs_path(b));
     // Line ends of either kind; a path that holds "=" is given with its folder.
-    support::write_file(sounds.dir.path("args"), "x=" + sounds.dir.path("a.wav") + "\r\n" + sounds.dir.path("b=c d.wav") + "\n");
-    const auto result = run_romtone_sounds({out, "@" + sounds.dir.path("args")});
+    support::write_file(args, "x=" + a + "\r\n" + b + "\n");
+    const auto result = run_romtone_sounds({out, "@" + args});
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(support::entries_of(out), (std::vector<std::string>{"b_c_d_wav.c", "sounds.c", "sounds.h", "x.c"}));
 }
@@ -156,68 +148,104 @@ TEST(Sounds, AFileThatWouldNotChangeIsLeftAsItWas)
     EXPECT_NE(read_file(out + "/a_wav.c").find(renamed_text({'x', 'y', 'z'}, "a_wav")), std::string::npos);
 }
 
+// The paths a refusal is made of, in the scratch folder of two_sounds: the output
+// folder, a.wav and b.wav, the few files of the refusals' own (a stereo sound, a
+// sound of 0 Hz, a sound named int, one named A.wav), and files that are not there.
+struct refusal_paths {
+    std::string out, a, b, stereo, silent, int_file, capital_a, missing, none;
+};
+
+// What a refusal gives romtone-sounds, and the first line it prints.
+struct refused_run {
+    std::vector<std::string> args;
+    std::string line;
+};
+
 struct refusal_case {
     std::string name;
-    std::vector<std::string> args;  // $ stands for the scratch folder
-    std::string line;               // the first line printed, $ for the scratch folder
+    refused_run (*run)(const refusal_paths&);
 };
+
+void PrintTo(const refusal_case& c, std::ostream* os) { *os << c.name; }
 
 class SoundsRefusal : public testing::TestWithParam<refusal_case> {};
 
-// Made of a.wav, b.wav and a few files of their own: "stereo.wav", "silent.wav" (0 Hz),
-// "int" and "A.wav". Nothing is written for any, the good sounds given first included.
+// Nothing is written for any, the good sounds given first included.
 TEST_P(SoundsRefusal, SaysWhyNamingTheSoundAndWritesNothing)
 {
     two_sounds sounds;
+    const auto path = [&](const char* name) { return sounds.dir.path(name); };
+    const refusal_paths paths = {path("out"),    path("a.wav"), path("b.wav"),       path("stereo.wav"), path("silent.wav"),
+                                 path("int"),    path("A.wav"), path("missing.wav"), path("none")};
     wave_layout stereo = mono8("abcd");
     stereo.channels = 2;
-    support::write_file(sounds.dir.path("stereo.wav"), wave_bytes(stereo));
+    support::write_file(paths.stereo, wave_bytes(stereo));
     wave_layout silent = mono8("ab");
     silent.sample_rate = 0;
-    support::write_file(sounds.dir.path("silent.wav"), wave_bytes(silent));
-    support::write_file(sounds.dir.path("int"), wave_bytes(mono8("a")));
-    support::write_file(sounds.dir.path("A.wav"), wave_bytes(mono8("a")));
-    const auto in_scratch = [&](std::string text) {
-        for (size_t at = text.find('$'); at != std::string::npos; at = text.find('$', at + sounds.dir.dir.size()))
-            text.replace(at, 1, sounds.dir.dir);
-        return text;
-    };
-    std::vector<std::string> args;
-    for (const auto& arg : GetParam().args) args.push_back(in_scratch(arg));
-    const auto result = run_romtone_sounds(args);
-    EXPECT_EQ(result.out.substr(0, result.out.find('\n') + 1), with_line_end(in_scratch(GetParam().line)));
+    support::write_file(paths.silent, wave_bytes(silent));
+    support::write_file(paths.int_file, wave_bytes(mono8("a")));
+    support::write_file(paths.capital_a, wave_bytes(mono8("a")));
+    const refused_run run = GetParam().run(paths);
+    const auto result = run_romtone_sounds(run.args);
+    EXPECT_EQ(result.out.substr(0, result.out.find('\n') + 1), with_line_end(run.line));
     EXPECT_EQ(result.status, 1);
-    EXPECT_FALSE(support::exists(sounds.dir.path("out")));
+    EXPECT_FALSE(support::exists(paths.out));
 }
 
 std::vector<refusal_case> sounds_refusals()
 {
+    using paths = const refusal_paths&;
     return {
-        {"no sound", {"$/out"}, message_sounds_usage},
-        {"an unknown option", {"--sections", "x", "$/out", "$/a.wav"}, message_sounds_usage},
-        {"not an identifier", {"$/out", "9lives=$/a.wav"}, "the name \"9lives\" of the sound $/a.wav is not a C identifier\n"},
-        {"a keyword from the file name", {"$/out", "$/int"}, "the name \"int\" of the sound $/int is a keyword of C or C++\n"},
-        {"a given keyword", {"$/out", "class=$/a.wav"}, "the name \"class\" of the sound $/a.wav is a keyword of C or C++\n"},
-        {"reserved with two underscores", {"$/out", "__x=$/a.wav"},
-         "the name \"__x\" of the sound $/a.wav is reserved in C and C++ (it starts with \"__\" or with \"_\" and a capital)\n"},
-        {"reserved with a capital", {"$/out", "_X=$/a.wav"},
-         "the name \"_X\" of the sound $/a.wav is reserved in C and C++ (it starts with \"__\" or with \"_\" and a capital)\n"},
-        {"one name twice", {"$/out", "x=$/a.wav", "x=$/b.wav"}, "the sounds $/a.wav and $/b.wav would both give the name x\n"},
-        {"a length's name", {"$/out", "x=$/a.wav", "x_len=$/b.wav"},
-         "the sounds $/a.wav and $/b.wav would both give the name x_len\n"},
-        {"names that differ in case", {"$/out", "$/a.wav", "$/A.wav"},
-         "the sounds $/a.wav and $/A.wav give the names a_wav and A_wav, which differ only in case: one file on Windows and macOS\n"},
-        {"the table's name", {"--header", "t.h", "$/out", "t_count=$/a.wav"},
-         "the sound $/a.wav would give the name t_count, which the table of t.h takes\n"},
-        {"a header with no table name", {"--header", "int.h", "$/out", "$/a.wav"},
-         "the header's name int.h gives the table the name \"int\", which is not a C identifier or is a keyword\n"},
-        {"a stereo sound after a good one", {"$/out", "$/a.wav", "$/stereo.wav"}, message_not_single},
-        {"a missing sound", {"$/out", "$/a.wav", "$/missing.wav"}, message_not_normal},
-        {"a sound of 0 Hz", {"$/out", "$/a.wav", "$/silent.wav"},
-         "the sound $/silent.wav has a sample rate of 0 Hz, which no player can play\n"},
-        {"a section with a quote", {"--section", "a\"b", "$/out", "$/a.wav"},
-         "the section name \"a\"b\" holds a quote, a backslash or a line end\n"},
-        {"a missing argument file", {"$/out", "@$/none"}, "can't read the argument file $/none\n"},
+        {"no sound", [](paths p) -> refused_run { return {{p.out}, message_sounds_usage}; }},
+        {"an unknown option", [](paths p) -> refused_run { return {{"--sections", "x", p.out, p.a}, message_sounds_usage}; }},
+        {"not an identifier", [](paths p) -> refused_run {
+             return {{p.out, "9lives=" + p.a}, "the name \"9lives\" of the sound " + p.a + " is not a C identifier\n"};
+         }},
+        {"a keyword from the file name", [](paths p) -> refused_run {
+             return {{p.out, p.int_file}, "the name \"int\" of the sound " + p.int_file + " is a keyword of C or C++\n"};
+         }},
+        {"a given keyword", [](paths p) -> refused_run {
+             return {{p.out, "class=" + p.a}, "the name \"class\" of the sound " + p.a + " is a keyword of C or C++\n"};
+         }},
+        {"reserved with two underscores", [](paths p) -> refused_run {
+             return {{p.out, "__x=" + p.a}, "the name \"__x\" of the sound " + p.a +
+                                                " is reserved in C and C++ (it starts with \"__\" or with \"_\" and a capital)\n"};
+         }},
+        {"reserved with a capital", [](paths p) -> refused_run {
+             return {{p.out, "_X=" + p.a}, "the name \"_X\" of the sound " + p.a +
+                                               " is reserved in C and C++ (it starts with \"__\" or with \"_\" and a capital)\n"};
+         }},
+        {"one name twice", [](paths p) -> refused_run {
+             return {{p.out, "x=" + p.a, "x=" + p.b}, "the sounds " + p.a + " and " + p.b + " would both give the name x\n"};
+         }},
+        {"a length's name", [](paths p) -> refused_run {
+             return {{p.out, "x=" + p.a, "x_len=" + p.b},
+                     "the sounds " + p.a + " and " + p.b + " would both give the name x_len\n"};
+         }},
+        {"names that differ in case", [](paths p) -> refused_run {
+             return {{p.out, p.a, p.capital_a}, "the sounds " + p.a + " and " + p.capital_a +
+                                                    " give the names a_wav and A_wav, which differ only in case: one file on "
+                                                    "Windows and macOS\n"};
+         }},
+        {"the table's name", [](paths p) -> refused_run {
+             return {{"--header", "t.h", p.out, "t_count=" + p.a},
+                     "the sound " + p.a + " would give the name t_count, which the table of t.h takes\n"};
+         }},
+        {"a header with no table name", [](paths p) -> refused_run {
+             return {{"--header", "int.h", p.out, p.a},
+                     "the header's name int.h gives the table the name \"int\", which is not a C identifier or is a keyword\n"};
+         }},
+        {"a stereo sound after a good one", [](paths p) -> refused_run { return {{p.out, p.a, p.stereo}, message_not_single}; }},
+        {"a missing sound", [](paths p) -> refused_run { return {{p.out, p.a, p.missing}, message_not_normal}; }},
+        {"a sound of 0 Hz", [](paths p) -> refused_run {
+             return {{p.out, p.a, p.silent}, "the sound " + p.silent + " has a sample rate of 0 Hz, which no player can play\n"};
+         }},
+        {"a section with a quote", [](paths p) -> refused_run {
+             return {{"--section", "a\"b", p.out, p.a}, "the section name \"a\"b\" holds a quote, a backslash or a line end\n"};
+         }},
+        {"a missing argument file", [](paths p) -> refused_run {
+             return {{p.out, "@" + p.none}, "can't read the argument file " + p.none + "\n"};
+         }},
     };
 }
 
