@@ -11,7 +11,7 @@ arduino_flags=(-prefs compiler.cpp.extra_flags=-DDECIMAL_DIG=9)
 #   arduino_sketchbook BUILD_DIR VERSION
 arduino_sketchbook() {
     need arduino-builder avr-gcc python3
-    [[ -d $arduino_hardware/arduino/avr ]] || { echo "SKIP: arduino-core-avr is not installed"; exit 77; }
+    [[ -d $arduino_hardware/arduino/avr ]] || skip "arduino-core-avr is not installed"
     zip=$1/romtone-arduino-$2.zip
     [[ -f $zip ]] || fail "the build made no $(basename "$zip")"
     sketchbook=$scratch/sketchbook

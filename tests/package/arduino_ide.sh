@@ -10,7 +10,7 @@ source "$(dirname "$0")/common.sh"
 build=$1
 need cpack dpkg-deb java timeout
 ide_home=/usr/share/arduino
-[[ -f $ide_home/lib/arduino-core.jar ]] || { echo "SKIP: the arduino IDE is not installed"; exit 77; }
+[[ -f $ide_home/lib/arduino-core.jar ]] || skip "the arduino IDE is not installed"
 
 quiet cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out"
 deb=$(echo "$scratch"/out/*.deb)

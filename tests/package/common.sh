@@ -15,12 +15,19 @@ command_message() {
     sed -n "s/^inline constexpr char message_${1:-[a-z_]*}\[\] = \"\(.*\)\\\\n\";\$/\1/p" "$here"/../../converter/*/*messages.h
 }
 
+# Skips the test, saying why: status 77, which CTest reports as skipped.
+#   skip REASON...
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+
+# Skips the test unless each TOOL is on PATH.
+#   need TOOL...
 need() {
+    local tool
     for tool in "$@"; do
-        if ! command -v "$tool" >/dev/null; then
-            echo "SKIP: $tool is not installed"
-            exit 77
-        fi
+        command -v "$tool" >/dev/null || skip "$tool is not installed"
     done
 }
 

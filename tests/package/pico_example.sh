@@ -28,19 +28,11 @@
 source "$(dirname "$0")/common.sh"
 build=$1 source=$2
 need arm-none-eabi-gcc arm-none-eabi-objdump node python3 sox xxd timeout
-if [[ -z ${PICO_SDK_PATH:-} ]]; then
-    echo "SKIP: PICO_SDK_PATH does not name the Pico SDK"
-    exit 77
-fi
+[[ -n ${PICO_SDK_PATH:-} ]] || skip "PICO_SDK_PATH does not name the Pico SDK"
 picotool_dir=${ROMTONE_PICOTOOL_DIR:-}
-if [[ -z $picotool_dir || ! -f $picotool_dir/lib/cmake/picotool/picotoolConfig.cmake ]]; then
-    echo "SKIP: ROMTONE_PICOTOOL_DIR does not name where picotool is installed (.ci/run builds it from its source)"
-    exit 77
-fi
-if [[ ! -d $here/rp2040js/node_modules/rp2040js ]]; then
-    echo "SKIP: rp2040js is not installed: run npm ci in tests/package/rp2040js"
-    exit 77
-fi
+[[ -n $picotool_dir && -f $picotool_dir/lib/cmake/picotool/picotoolConfig.cmake ]] \
+    || skip "ROMTONE_PICOTOOL_DIR does not name where picotool is installed (.ci/run builds it from its source)"
+[[ -d $here/rp2040js/node_modules/rp2040js ]] || skip "rp2040js is not installed: run npm ci in tests/package/rp2040js"
 
 quiet cmake --install "$build" --prefix "$scratch/prefix"
 # Configures (or configures again) the example in FOLDER, then builds it.
