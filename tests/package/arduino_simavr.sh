@@ -19,13 +19,12 @@
 source "$(dirname "$0")/common.sh"
 source "$here/arduino.sh"
 build=$1 source=$2 version=$3
-need simavr avr-objcopy espeak-ng sox timeout
-mcu_header=/usr/include/simavr/avr
-[[ -f $mcu_header/avr_mcu_section.h ]] || { echo "SKIP: simavr's avr_mcu_section.h is not installed"; exit 77; }
+need avr-objcopy espeak-ng sox timeout
+need_simavr_header
 arduino_sketchbook "$build" "$version"
 sounds=$build/romtone-sounds
 
-avr-gcc -mmcu=atmega328p -DF_CPU=16000000UL -I"$mcu_header" -c "$source/examples/arduino-uno/simavr.c" -o "$scratch/mmcu.o"
+avr-gcc -mmcu=atmega328p -DF_CPU=16000000UL -I"$simavr_header_dir" -c "$source/examples/arduino-uno/simavr.c" -o "$scratch/mmcu.o"
 avr-objcopy -O binary -j .mmcu "$scratch/mmcu.o" "$scratch/mmcu.bin"
 
 # Builds sketch NAME, runs it in simavr and leaves the trace in $scratch/NAME.vcd.
@@ -33,9 +32,7 @@ simulate() {
     local built=$scratch/built/$1 status=0 start=$EPOCHREALTIME
     arduino_build "$sketchbook/$1/$1.ino" || { cat "$built.log" >&2; fail "$1 does not build"; }
     avr-objcopy --add-section .mmcu="$scratch/mmcu.bin" "$built/$1.ino.elf" "$scratch/$1.elf"
-    avr-objcopy -O binary -j .text -j .data "$scratch/$1.elf" "$scratch/simulated.bin"
-    avr-objcopy -I ihex -O binary "$built/$1.ino.hex" "$scratch/board.bin"
-    cmp -s "$scratch/simulated.bin" "$scratch/board.bin" || fail "the simulated $1 is not the board's image"
+    elf_image_is avr- "$scratch/$1.elf" "$built/$1.ino.hex" .text .data || fail "the simulated $1 is not the board's image"
     (cd "$scratch" && timeout 120 simavr "$1.elf") >"$scratch/simavr.log" 2>&1 || status=$?
     awk -v start="$start" -v end="$EPOCHREALTIME" -v name="$1" 'BEGIN {printf "%s: built and run in %.2f s\n", name, end - start}'
     (( status == 0 )) || { cat "$scratch/simavr.log" >&2; fail "simavr ended $1 with status $status"; }

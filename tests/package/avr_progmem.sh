@@ -4,7 +4,8 @@
 # with SECTION .progmem.data, leaves none of the sounds' bytes to avr-size's
 # RAM data, where the same sounds as plain const arrays (TEST_SOUNDS_IN_RAM) are all
 # RAM data; avr-objdump puts each array in flash, and there player.hex, the image for
-# avrdude, holds the sound's values as Python's wave module reads them. Sounds
+# avrdude, which is player.elf's .text and .data and nothing else, holds the
+# sound's values as Python's wave module reads them. Sounds
 # given with -DSOUNDS past the Uno's 32256 bytes of flash fail the link with the
 # linker's message.
 #   avr_progmem.sh BUILD_DIR SOURCE_DIR
@@ -36,15 +37,16 @@ read -r _ ram_data _ < <(avr-size "$scratch/ram/player.elf" | tail -n 1)
 (( flash_data < frames )) || fail "avr-size counts $flash_data bytes of data with the sounds in flash"
 
 # The image for avrdude is the program's flash and nothing else: .text, then .data's first values.
-avr-objcopy -I ihex -O binary "$scratch/flash/player.hex" "$scratch/flash.bin"
-(( $(stat -c %s "$scratch/flash.bin") == text + flash_data )) \
-    || fail "player.hex holds $(stat -c %s "$scratch/flash.bin") bytes, not the $text + $flash_data of player.elf"
+elf_image_is avr- "$elf" "$scratch/flash/player.hex" .text .data || fail "player.hex is not the image of player.elf"
+flash_image=$scratch/image.bin
+(( $(stat -c %s "$flash_image") == text + flash_data )) \
+    || fail "player.hex holds $(stat -c %s "$flash_image") bytes, not the $text + $flash_data of player.elf"
 while read -r name values; do
     read -r address size section < <(symbol avr- "$elf" "$name")
     [[ $section == .text ]] && (( 16#$address + 16#$size <= 0x8000 )) \
         || fail "$name is not in the 32 KiB of flash: $section at 0x$address"
     (( 16#$size == ${#values} / 2 )) || fail "$name has $((16#$size)) bytes for $((${#values} / 2)) values"
-    wave_util holds "$scratch/flash.bin" "$address" "$values" \
+    wave_util holds "$flash_image" "$address" "$values" \
         || fail "player.hex does not hold the sound's values at $name"
 done <"$scratch/expected"
 

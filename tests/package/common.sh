@@ -52,6 +52,38 @@ symbol() {
     "${1}objdump" -t "$2" | awk -v name="$3" '$NF == name {print $1, $(NF-1), $(NF-2); exit}'
 }
 
+# The folder of simavr's avr_mcu_section.h, which a firmware includes for the .mmcu
+# section that tells simavr the part, the clock and what to trace: include/simavr/avr
+# beside the simavr on PATH, where examples/arduino-uno looks for it, which is told
+# this folder. Sets $simavr_header_dir; skips without simavr or the header.
+need_simavr_header() {
+    need simavr
+    local prefix
+    prefix=$(dirname "$(dirname "$(command -v simavr)")")
+    simavr_header_dir=$prefix/include/simavr/avr
+    [[ -f $simavr_header_dir/avr_mcu_section.h ]] || skip "simavr's avr_mcu_section.h is not in $simavr_header_dir"
+}
+
+# Whether IMAGE, the file that goes to the board, is the flash image of the linked
+# ELF file ELF: the bytes that the objcopy of the binutils PREFIX lays out of ELF's
+# SECTIONs (or of all it loads, where none is given), against IMAGE's as Intel hex,
+# as UF2 (decoded by rp2040js/uf2.js, whose payloads of 256 bytes end the ELF's in
+# zeros) or as they are. IMAGE's bytes are left in $scratch/image.bin.
+#   elf_image_is PREFIX ELF IMAGE [SECTION...]
+elf_image_is() {
+    local prefix=$1 elf=$2 image=$3 section only=()
+    for section in "${@:4}"; do only+=(-j "$section"); done
+    "${prefix}objcopy" -O binary "${only[@]}" "$elf" "$scratch/elf.bin" || return 1
+    case $image in
+        *.hex) "${prefix}objcopy" -I ihex -O binary "$image" "$scratch/image.bin" ;;
+        *.uf2)
+            node "$here/rp2040js/uf2.js" "$image" "$scratch/image.bin" \
+                && truncate -s $(( ($(stat -c %s "$scratch/elf.bin") + 255) / 256 * 256 )) "$scratch/elf.bin" ;;
+        *) cp "$image" "$scratch/image.bin" ;;
+    esac || return 1
+    cmp -s "$scratch/elf.bin" "$scratch/image.bin"
+}
+
 # Runs FUNCTION once for each CMake generator at hand (Unix Makefiles, and Ninja
 # where it is installed), with $generator naming it.
 #   for_each_generator FUNCTION

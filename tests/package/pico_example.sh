@@ -5,8 +5,9 @@
 #
 # The default build's pico_player.uf2, the file a user copies to the board,
 # decoded here (rp2040js/uf2.js: 256-byte payloads at their target addresses,
-# family RP2040) is pico_player.bin to its last payload, and copies with a
-# payload byte, a target address or the family changed are caught; picotool
+# family RP2040) is, as pico_player.bin is, the image objcopy makes of
+# pico_player.elf, to its last payload, and copies with a payload byte, a
+# target address or the family changed are caught; picotool
 # info -a names the program and GPIO 15; each sound's array is in flash, its
 # values (as Python's wave module reads them) at its address in the .bin.
 #
@@ -27,7 +28,7 @@
 #   pico_example.sh BUILD_DIR SOURCE_DIR
 source "$(dirname "$0")/common.sh"
 build=$1 source=$2
-need arm-none-eabi-gcc arm-none-eabi-objdump node python3 sox xxd timeout
+need arm-none-eabi-gcc arm-none-eabi-objdump arm-none-eabi-objcopy node python3 sox xxd timeout
 [[ -n ${PICO_SDK_PATH:-} ]] || skip "PICO_SDK_PATH does not name the Pico SDK"
 picotool_dir=${ROMTONE_PICOTOOL_DIR:-}
 [[ -n $picotool_dir && -f $picotool_dir/lib/cmake/picotool/picotoolConfig.cmake ]] \
@@ -47,18 +48,15 @@ pico_build() {
 # ---- The default build: its .uf2 against its .bin, picotool's view, the arrays in flash ----
 pico_build pico
 elf=$scratch/pico/pico_player.elf bin=$scratch/pico/pico_player.bin uf2=$scratch/pico/pico_player.uf2
-# The .bin, padded with zeros to a whole payload, as the .uf2 holds it.
-cp "$bin" "$scratch/padded.bin"
-truncate -s $(( ($(stat -c %s "$bin") + 255) / 256 * 256 )) "$scratch/padded.bin"
-# Status 0 when UF2 decodes to the padded .bin.
-holds_bin() { node "$here/rp2040js/uf2.js" "$1" "$scratch/decoded.bin" && cmp -s "$scratch/decoded.bin" "$scratch/padded.bin"; }
-holds_bin "$uf2" || fail "pico_player.uf2 does not hold pico_player.bin"
+# The .bin and the .uf2 hold the program's image, the .uf2 in whole payloads.
+elf_image_is arm-none-eabi- "$elf" "$bin" || fail "pico_player.bin is not the image of pico_player.elf"
+elf_image_is arm-none-eabi- "$elf" "$uf2" || fail "pico_player.uf2 does not hold pico_player.bin"
 # Copies with one byte turned over: a payload's, block 1's target address, block 0's family.
 for offset in $((2 * 512 + 32 + 77)) $((512 + 13)) 30; do
     cp "$uf2" "$scratch/changed.uf2"
     byte=$(xxd -p -s "$offset" -l 1 "$uf2")
     printf %02x $((16#$byte ^ 0xff)) | xxd -r -p | dd of="$scratch/changed.uf2" bs=1 seek="$offset" conv=notrunc status=none
-    if holds_bin "$scratch/changed.uf2" 2>/dev/null; then fail "a .uf2 changed at byte $offset passes for pico_player.bin"; fi
+    if elf_image_is arm-none-eabi- "$elf" "$scratch/changed.uf2" 2>/dev/null; then fail "a .uf2 changed at byte $offset passes for pico_player.bin"; fi
 done
 
 "$picotool_dir/bin/picotool" info -a "$uf2" >"$scratch/info.txt" || fail "picotool info -a failed on pico_player.uf2"

@@ -14,22 +14,19 @@
 #   uno_simavr.sh BUILD_DIR SOURCE_DIR
 source "$(dirname "$0")/common.sh"
 build=$1 source=$2
-need avr-gcc avr-objcopy avr-objdump simavr python3 timeout
+need avr-gcc avr-objcopy avr-objdump python3 timeout
+need_simavr_header
 
 quiet cmake --install "$build" --prefix "$scratch/prefix"
 quiet cmake -S "$source/examples/arduino-uno" -B "$scratch/uno" --toolchain avr.cmake \
-    -DCMAKE_PREFIX_PATH="$scratch/prefix" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    -DCMAKE_PREFIX_PATH="$scratch/prefix" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DSIMAVR_MCU_SECTION_DIR="$simavr_header_dir"
 quiet cmake --build "$scratch/uno"
 uno=$scratch/uno
-if [[ ! -f $uno/player_simavr.elf ]]; then
-    echo "SKIP: simavr's avr_mcu_section.h is not installed"
-    exit 77
-fi
+[[ -f $uno/player_simavr.elf ]] || fail "the example made no player_simavr.elf with simavr's header in $simavr_header_dir"
 
 # The simulated program is the board's: the same flash image, and only it has .mmcu.
-avr-objcopy -O binary -j .text -j .data "$uno/player_simavr.elf" "$scratch/simulated.bin"
-avr-objcopy -I ihex -O binary "$uno/player.hex" "$scratch/board.bin"
-cmp -s "$scratch/simulated.bin" "$scratch/board.bin" || fail "player_simavr.elf does not hold the image of player.hex"
+elf_image_is avr- "$uno/player_simavr.elf" "$uno/player.hex" .text .data \
+    || fail "player_simavr.elf does not hold the image of player.hex"
 avr-objdump -h "$uno/player_simavr.elf" | grep -q ' \.mmcu ' || fail "player_simavr.elf has no .mmcu section"
 if avr-objdump -h "$uno/player.elf" | grep -q ' \.mmcu '; then fail "player.elf has a .mmcu section"; fi
 
