@@ -3,7 +3,7 @@
 # global names but the wave_ operations of wave.h, a program with its own
 # read_u16le and in_stream links and runs, and programs in C++11 and C++17 compile
 # in their own standard against romtone::wave.
-#   library_linking.sh BUILD_DIR LIBDIR CXX_COMPILER LINKER_FLAGS
+#   library_linking.sh BUILD_DIR LIBDIR CXX_COMPILER [LINKER_FLAGS]
 source "$(dirname "$0")/common.sh"
 build=$1 libdir=$2 cxx=$3 linker_flags=${4:-}
 need nm c++filt

@@ -3,7 +3,7 @@
 # installed files and nothing else, its name, version and maintainer, the licence
 # as the copyright file, the manual page gzipped, the Arduino library where
 # Debian's IDE finds libraries, and a command that runs.
-#   deb_package.sh BUILD_DIR SOURCE_DIR VERSION [shlibdeps: the package was made with dpkg-shlibdeps]
+#   deb.sh BUILD_DIR SOURCE_DIR VERSION [shlibdeps: the package was made with dpkg-shlibdeps]
 source "$(dirname "$0")/common.sh"
 build=$1 source=$2 version=$3 shlibdeps=${4:-}
 need cpack dpkg-deb gzip
