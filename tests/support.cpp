@@ -3,10 +3,40 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 namespace support {
+
+namespace {
+
+// Adds why a test was skipped, under its name, to the file ROMTONE_SKIPPED names
+// (tests/CMakeLists.txt), which ctest shows at the end of its output.
+class skipped_reasons : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo& test) override
+    {
+        const char* reasons = std::getenv("ROMTONE_SKIPPED");
+        const testing::TestResult& result = *test.result();
+        if (!result.Skipped() || reasons == nullptr) return;
+        std::string reason;
+        for (int i = 0; i < result.total_part_count(); ++i) {
+            if (result.GetTestPartResult(i).skipped()) reason += result.GetTestPartResult(i).message();
+        }
+        std::replace(reason.begin(), reason.end(), '\n', ' ');
+        if (FILE* file = std::fopen(reasons, "a")) {
+            std::fprintf(file, "%s.%s: %s\n", test.test_suite_name(), test.name(), reason.c_str());
+            std::fclose(file);
+        }
+    }
+};
+
+// Every test program links this file, and so listens before its tests run.
+[[maybe_unused]] const bool listening = (testing::UnitTest::GetInstance()->listeners().Append(new skipped_reasons), true);
+
+}  // namespace
 
 std::string with_line_end(const std::string& text, const std::string& line_end)
 {

@@ -15,10 +15,15 @@ command_message() {
     sed -n "s/^inline constexpr char message_${1:-[a-z_]*}\[\] = \"\(.*\)\\\\n\";\$/\1/p" "$here"/../../converter/*/*messages.h
 }
 
-# Skips the test, saying why: status 77, which CTest reports as skipped.
+# Skips the test, saying why: status 77, which CTest reports as skipped. The
+# reason also goes, under the test's name, to the file ROMTONE_SKIPPED names
+# (tests/CMakeLists.txt), which ctest shows at the end of its output.
 #   skip REASON...
 skip() {
     echo "SKIP: $*"
+    if [[ -n ${ROMTONE_SKIPPED:-} ]]; then
+        echo "${ROMTONE_TEST_NAME:-$(basename "$0")}: $*" >>"$ROMTONE_SKIPPED"
+    fi
     exit 77
 }
 
