@@ -6,11 +6,9 @@
 #   cmake -DCPACK=<cpack> -DBUILD=<build dir> -DOUT=<scratch dir> -DVERSION=<version>
 #         -DMANDOC=<mandoc, or empty> -DSOUND_LIBRARIES=<ON|OFF> -P zip_package.cmake
 if(NOT MANDOC)
-  set(reason "mandoc is not installed, so there is no HTML manual page")
-  message("SKIP: ${reason}")
-  if(DEFINED ENV{ROMTONE_SKIPPED})
-    file(APPEND "$ENV{ROMTONE_SKIPPED}" "windows.zip: ${reason}\n")
-  endif()
+  set(NAME windows.zip)
+  set(REASON "mandoc is not installed, so there is no HTML manual page")
+  include(${CMAKE_CURRENT_LIST_DIR}/../skip.cmake)
   return()
 endif()
 file(REMOVE_RECURSE ${OUT})
