@@ -29,9 +29,7 @@ inline constexpr char fact_id[4] = {'f', 'a', 'c', 't'};
 inline constexpr char data_id[4] = {'d', 'a', 't', 'a'};
 // The format chunk's size in the canonical header, and the least a reader can use.
 inline constexpr uint32_t canonical_format_size = 16;
-inline constexpr uint16_t pcm_format = 1;
-// WAVE_FORMAT_EXTENSIBLE, whose format chunk ends in a subformat GUID.
-inline constexpr uint16_t extensible_format = 0xFFFE;
+// The extensible format's chunk, which ends in a subformat GUID.
 inline constexpr uint32_t extensible_format_size = 40;
 // The widest sample a 16-bit bits_per_sample can declare, in bytes.
 inline constexpr unsigned max_sample_bytes = (65535 + 7) / 8;

@@ -58,12 +58,15 @@ bool header_cut()
     return true;
 }
 
-bool next_tag_is(const char* tag)
+// Reads the next tag into tag_buffer; false where the file ends inside it.
+bool next_tag()
 {
     read_tag(tag_buffer);
     position += 4;
-    return !header_cut() && !tag_differs(tag_buffer, tag);
+    return !header_cut();
 }
+
+bool tag_is(const char* tag) { return !tag_differs(tag_buffer, tag); }
 
 uint32_t next_u32()
 {
@@ -87,26 +90,19 @@ void skip(uint32_t count)
     }
 }
 
-// Each refusal happens where its cause is seen; a cut header is told from a wrong tag
-// because the tag read came up short.
-wave_info wave_parse_header()
+// The format chunk's fields, size bytes of them, into in_header and format. False
+// where the file is refused for them or ends inside them.
+bool read_format_chunk(uint32_t size)
 {
-    position = 0;
-    ended = false;
-    if (!next_tag_is(riff_id)) return header_cut() ? no_wave : refuse(wave_not_riff);
-    in_header.riff_size = next_u32();
-    if (!next_tag_is(wave_id)) return header_cut() ? no_wave : refuse(wave_not_wave);
-    if (!next_tag_is(format_id)) return header_cut() ? no_wave : refuse(wave_format_not_first);
-    const uint32_t format_size = next_u32();
-    if (header_cut()) return no_wave;
-    format.format_size = format_size;
-    if (format_size < canonical_format_size) {
-        refusal.size = format_size;
-        return refuse(wave_format_too_short);
+    format.format_size = size;
+    if (size < canonical_format_size) {
+        refusal.size = size;
+        refuse(wave_format_too_short);
+        return false;
     }
     in_header.audio_format = read_u16le();
     position += 2;
-    if (header_cut()) return no_wave;
+    if (header_cut()) return false;
     format.audio_format = in_header.audio_format;
     in_header.channels = read_u16le();
     in_header.sample_rate = read_u32le();
@@ -122,48 +118,74 @@ wave_info wave_parse_header()
         format.bits_per_sample = in_header.bits_per_sample;
     }
     // Another format is refused even when the fields after its code are cut short.
-    if (in_header.audio_format != pcm_format) {
+    if (in_header.audio_format != wave_format_pcm) {
         refusal.format = in_header.audio_format;
         // The extensible format's real one is the first two bytes of its subformat GUID,
         // after the extension's size, valid bits and channel mask.
-        if (in_header.audio_format == extensible_format && format_size >= extensible_format_size) {
+        if (in_header.audio_format == wave_format_extensible && size >= extensible_format_size) {
             skip(8);
             const uint16_t subformat = read_u16le();
             if (!std::feof(in_stream) && !std::ferror(in_stream)) format.subformat = subformat;
         }
-        return refuse(wave_not_pcm);
+        refuse(wave_not_pcm);
+        return false;
     }
     // A format chunk may carry extra bytes after the sample width (WAVEFORMATEX's
     // cbSize, for one); they mean nothing for PCM.
-    skip(format_size - canonical_format_size);
-    // "fact" is the one chunk allowed between the format and the data.
-    while (!next_tag_is(data_id)) {
-        if (header_cut()) return no_wave;
-        const uint64_t chunk_offset = position - 4;
-        const uint32_t chunk_size = next_u32();
+    skip(size - canonical_format_size);
+    return true;
+}
+
+// The data chunk, of size bytes, whose samples start where the walk stands.
+wave_info read_data_chunk(uint32_t size)
+{
+    in_header.data_size = size;
+    if (in_header.block_align == 0) return refuse(wave_block_align_zero);
+    format.data_offset = position;
+    format.data_size = size;
+    // The bytes past the last whole frame: all of the data chunk when it holds none.
+    format.partial_frame = size % in_header.block_align;
+    const wave_info info = {in_header.sample_rate, in_header.bits_per_sample, size / in_header.block_align,
+                            in_header.channels};
+    if (info.frame_count == 0) {
+        refusal.cause = wave_less_than_a_frame;
+        refusal.size = size;
+    }
+    return info;
+}
+
+// The header, walked as RIFF readers walk one: the form, then chunk by chunk a tag
+// and a size, what the tag asks for, and on to the next. The format chunk comes first;
+// of the others only "fact" may stand before the data. Each refusal happens where its
+// cause is seen; a cut header is told from a wrong tag because the tag came up short.
+wave_info parse_header()
+{
+    position = 0;
+    ended = false;
+    if (!next_tag()) return no_wave;
+    if (!tag_is(riff_id)) return refuse(wave_not_riff);
+    in_header.riff_size = next_u32();
+    if (!next_tag()) return no_wave;
+    if (!tag_is(wave_id)) return refuse(wave_not_wave);
+    for (bool first = true;; first = false) {
+        const uint64_t chunk_offset = position;
+        if (!next_tag()) return no_wave;
+        if (first && !tag_is(format_id)) return refuse(wave_format_not_first);
+        const uint32_t size = next_u32();
         // A size cut short is not the chunk's: the file ends inside its header.
         if (header_cut()) return no_wave;
-        if (tag_differs(tag_buffer, fact_id)) {
-            refusal.size = chunk_size;
+        if (first) {
+            if (!read_format_chunk(size)) return no_wave;
+        } else if (tag_is(data_id)) {
+            return read_data_chunk(size);
+        } else if (tag_is(fact_id)) {
+            skip(size);
+        } else {
+            refusal.size = size;
             refusal.offset = chunk_offset;
             return refuse(wave_chunk_before_data);
         }
-        skip(chunk_size);
     }
-    in_header.data_size = next_u32();
-    if (header_cut()) return no_wave;
-    if (in_header.block_align == 0) return refuse(wave_block_align_zero);
-    format.data_offset = position;
-    format.data_size = in_header.data_size;
-    // The bytes past the last whole frame: all of the data chunk when it holds none.
-    format.partial_frame = in_header.data_size % in_header.block_align;
-    const wave_info info = {in_header.sample_rate, in_header.bits_per_sample,
-                            in_header.data_size / in_header.block_align, in_header.channels};
-    if (info.frame_count == 0) {
-        refusal.cause = wave_less_than_a_frame;
-        refusal.size = in_header.data_size;
-    }
-    return info;
 }
 
 }  // namespace
@@ -181,7 +203,7 @@ wave_info wave_open_read(const char* path)
         refusal.error = errno != 0 ? errno : EINVAL;
         return no_wave;
     }
-    const wave_info info = wave_parse_header();
+    const wave_info info = parse_header();
     if (info.frame_count == 0) wave_close_read();
     return info;
 }

@@ -8,7 +8,7 @@ namespace romtone {
 FILE* out_stream = nullptr;
 wave_header out_header = [] {
     wave_header header = blank_header;
-    header.audio_format = pcm_format;
+    header.audio_format = wave_format_pcm;
     return header;
 }();
 }  // namespace romtone
@@ -28,7 +28,7 @@ constexpr long data_size_offset = 40;
 // Each sample takes the width the reader reads it in, so block_align and the
 // sizes derived from it describe the bytes that are really written.
 // The caller has checked that block_align and the sizes fit their fields.
-void wave_write_header(const wave_info& info)
+void write_header(const wave_info& info)
 {
     out_header.sample_rate = info.sample_rate;
     out_header.bits_per_sample = info.bits_per_sample;
@@ -89,7 +89,7 @@ int wave_open_write(const char* path, const wave_info& info)
     out_stream = open_wave_file(path, "wb");
     if (out_stream == nullptr) return 0;
     written_bytes = 0;
-    wave_write_header(info);
+    write_header(info);
     return 1;
 }
 

@@ -10,13 +10,13 @@ namespace {
 const char* format_name(uint16_t format)
 {
     switch (format) {
-    case 2: return " (Microsoft ADPCM)";
-    case 3: return " (IEEE float)";
-    case 6: return " (A-law)";
-    case 7: return " (u-law)";
-    case 0x11: return " (IMA ADPCM)";
-    case 0x55: return " (MPEG layer 3)";
-    case 0xFFFE: return " (extensible)";
+    case wave_format_adpcm: return " (Microsoft ADPCM)";
+    case wave_format_ieee_float: return " (IEEE float)";
+    case wave_format_alaw: return " (A-law)";
+    case wave_format_mulaw: return " (u-law)";
+    case wave_format_ima_adpcm: return " (IMA ADPCM)";
+    case wave_format_mpeg_layer3: return " (MPEG layer 3)";
+    case wave_format_extensible: return " (extensible)";
     default: return "";
     }
 }

@@ -11,15 +11,16 @@ bool sox_reads_format(uint16_t code, const wave_format& format)
 {
     const uint16_t bits = format.bits_per_sample;
     switch (code) {
-    case 1: return code != format.audio_format;
-    case 2:
-    case 0x11: return bits == 4 && format.format_size >= 20;
-    case 3: return bits == 32 || bits == 64;
-    case 6:
-    case 7: return bits == 8;
+    case wave_format_pcm: return code != format.audio_format;
+    case wave_format_adpcm:
+    case wave_format_ima_adpcm: return bits == 4 && format.format_size >= 20;
+    case wave_format_ieee_float: return bits == 32 || bits == 64;
+    case wave_format_alaw:
+    case wave_format_mulaw: return bits == 8;
     // Only one level: an extensible format whose subformat is extensible again is none.
-    case 0xFFFE:
-        return code == format.audio_format && format.subformat != 0xFFFE && sox_reads_format(format.subformat, format);
+    case wave_format_extensible:
+        return code == format.audio_format && format.subformat != wave_format_extensible &&
+               sox_reads_format(format.subformat, format);
     default: return false;
     }
 }

@@ -64,6 +64,19 @@ int wave_read_failed();
 // Closes the input; does nothing when nothing is open.
 void wave_close_read();
 
+// The format codes a format chunk may declare (audio_format, subformat, a refusal's
+// format), named as Microsoft's mmreg.h names them. The reader takes PCM alone.
+enum wave_format_code : uint16_t {
+    wave_format_pcm = 1,
+    wave_format_adpcm = 2,  // Microsoft ADPCM
+    wave_format_ieee_float = 3,
+    wave_format_alaw = 6,
+    wave_format_mulaw = 7,
+    wave_format_ima_adpcm = 0x11,
+    wave_format_mpeg_layer3 = 0x55,
+    wave_format_extensible = 0xFFFE,  // its real format is the subformat
+};
+
 // Why the last wave_open_read gave frame_count 0, found by the walk that refused the
 // file; with the facts of each cause in the fields its comment names.
 enum wave_refusal_cause {
@@ -97,7 +110,7 @@ wave_refusal wave_open_refusal();
 // when the format code is refused, so that a caller can tell what the file holds.
 struct wave_format {
     uint16_t audio_format;
-    uint16_t subformat;      // the extensible format's (0xFFFE) own format code
+    uint16_t subformat;      // wave_format_extensible's own format code
     uint32_t format_size;    // the format chunk's declared size
     uint16_t channels;
     uint32_t sample_rate;
