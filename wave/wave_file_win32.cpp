@@ -1,5 +1,6 @@
 // File names on Windows: the library's callers give UTF-8, which is opened through the
 // wide API, so that any name the file system holds can be named.
+#include "host_name.h"
 #include "wave_state.h"
 
 #define WIN32_LEAN_AND_MEAN
@@ -12,17 +13,16 @@
 
 namespace {
 
-// The longest path the wide API takes, and a short mode.
-wchar_t wide_path[32768];
+wchar_t wide_path[romtone::wide_path_room];
+// Room for a short mode.
 wchar_t wide_mode[8];
 
-template <size_t room>
-bool widen(const char* text, wchar_t (&wide)[room])
+}  // namespace
+
+bool romtone::widen(const char* text, wchar_t* wide, size_t room)
 {
     return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, wide, static_cast<int>(room)) > 0;
 }
-
-}  // namespace
 
 FILE* romtone::open_wave_file(const char* path, const char* mode)
 {

@@ -3,7 +3,12 @@
 // file per system.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+
+// Room for the longest path the commands name, in bytes with its null: Linux's
+// PATH_MAX, more than other POSIX systems open.
+inline constexpr size_t host_path_room = 4096;
 
 FILE* host_open(const char* path, const char* mode);
 // Whether path can be read more than once: false for a pipe or a device, true for a

@@ -5,46 +5,42 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-#include <string>
+#include "host_name.h"
 
 namespace {
 
-std::wstring widened(const char* text)
-{
-    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, nullptr, 0);
-    if (length <= 0) return std::wstring();
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text, -1, wide.data(), length);
-    wide.resize(static_cast<size_t>(length - 1));
-    return wide;
-}
+wchar_t wide_path[romtone::wide_path_room];
+wchar_t wide_mode[8];
+
+// Puts path into wide_path; false for an empty name or one that is not valid UTF-8.
+bool widen_path(const char* path) { return path[0] != '\0' && romtone::widen(path, wide_path); }
 
 }  // namespace
 
 FILE* host_open(const char* path, const char* mode)
 {
-    const std::wstring wide_path = widened(path);
-    if (wide_path.empty()) return nullptr;
-    return _wfopen(wide_path.c_str(), widened(mode).c_str());
+    if (!widen_path(path) || !romtone::widen(mode, wide_mode)) return nullptr;
+    return _wfopen(wide_path, wide_mode);
 }
 
 // Pipes and devices have no ordinary names on Windows that the reader opens twice.
 bool host_rereadable(const char*) { return true; }
 
-bool host_name_taken(const char* path)
-{
-    const std::wstring wide_path = widened(path);
-    return !wide_path.empty() && GetFileAttributesW(wide_path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
+bool host_name_taken(const char* path) { return widen_path(path) && GetFileAttributesW(wide_path) != INVALID_FILE_ATTRIBUTES; }
 
 bool host_make_folders(const char* path)
 {
-    const std::wstring folder = widened(path);
-    if (folder.empty()) return false;
-    // The first separator may follow a drive ("C:\"), where there is nothing to make.
-    for (size_t at = folder.find_first_of(L"/\\", 1); at != std::wstring::npos; at = folder.find_first_of(L"/\\", at + 1))
-        CreateDirectoryW(folder.substr(0, at).c_str(), nullptr);
-    CreateDirectoryW(folder.c_str(), nullptr);
-    const DWORD attributes = GetFileAttributesW(folder.c_str());
+    if (!widen_path(path)) return false;
+    // Each folder above it, the name cut short at its separator for a moment. The first
+    // separator may follow a drive ("C:\"), where there is nothing to make.
+    for (wchar_t* at = wide_path + 1; *at != L'\0'; ++at) {
+        if (*at != L'/' && *at != L'\\') continue;
+        const wchar_t separator = *at;
+        *at = L'\0';
+        CreateDirectoryW(wide_path, nullptr);
+        *at = separator;
+    }
+    CreateDirectoryW(wide_path, nullptr);
+    const DWORD attributes = GetFileAttributesW(wide_path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }

@@ -11,17 +11,17 @@
 #include <cstdint>
 #include <cwchar>
 
+#include "host_name.h"
+
 namespace {
 
 const wchar_t temp_prefix[] = L".romtone-";
 // The temporary file's name: the prefix, the process id and an attempt, in hex.
 constexpr size_t temp_name_length = sizeof temp_prefix / sizeof *temp_prefix - 1 + 8 + 1 + 4;
 constexpr int temp_attempts = 1000;
-// The longest path the wide API takes.
-constexpr size_t path_room = 32768;
 
-wchar_t output_path[path_room];
-wchar_t temp_path[path_room];
+wchar_t output_path[romtone::wide_path_room];
+wchar_t temp_path[romtone::wide_path_room];
 HANDLE temp_handle = INVALID_HANDLE_VALUE;
 FILE* temp_stream = nullptr;
 // Whether temp_path names a file of this run, for the console handler.
@@ -75,7 +75,7 @@ bool create_temp()
     size_t folder_length = 0;
     for (size_t i = 0; output_path[i] != L'\0'; ++i)
         if (output_path[i] == L'/' || output_path[i] == L'\\' || output_path[i] == L':') folder_length = i + 1;
-    if (folder_length + temp_name_length >= path_room) return false;
+    if (folder_length + temp_name_length >= romtone::wide_path_room) return false;
     std::wmemcpy(temp_path, output_path, folder_length);
     wchar_t* const name = temp_path + folder_length;
     std::wmemcpy(name, temp_prefix, sizeof temp_prefix / sizeof *temp_prefix - 1);
@@ -135,9 +135,7 @@ void remove_temp()
 
 FILE* output_open(const char* output_name)
 {
-    if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, output_name, -1, output_path, static_cast<int>(path_room)) <= 0)
-        return nullptr;
-    if (!output_acceptable()) return nullptr;
+    if (!romtone::widen(output_name, output_path) || !output_acceptable()) return nullptr;
     SetConsoleCtrlHandler(remove_and_exit, TRUE);
     if (!create_temp()) return nullptr;
     // Text mode: each "\n" of the text is written as the system's line end, "\r\n".

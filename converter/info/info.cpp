@@ -56,7 +56,7 @@ void say_cause(const examination& file)
 }
 
 // Room for a copy's name: the longest path, a suffix and a number.
-using copy_path = char[4096 + 32];
+using copy_path = char[host_path_room + 32];
 
 // A name beside path for a copy: its .wav turned into suffix and ".wav", numbered
 // where that name is taken, so that the copy never replaces a file.

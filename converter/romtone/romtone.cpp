@@ -5,6 +5,7 @@
 
 #include "c_array.h"
 #include "conversion.h"
+#include "host_file.h"
 #include "messages.h"
 #include "output_file.h"
 
@@ -30,8 +31,7 @@ int fail(const char* message)
 int fail(conversion_failure failure) { return fail(failure_lines[static_cast<int>(failure)]); }
 
 conversion record;
-// Room for the longest path a system opens (Linux's PATH_MAX) and the suffix.
-char output_name[4096 + sizeof output_suffix];
+char output_name[host_path_room + sizeof output_suffix];
 
 }  // namespace
 
