@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -170,6 +172,96 @@ TEST(Fault, SigkillAtRandomMomentsLeavesNoTemporaryFile)
     std::cout << "SIGKILL at random moments: " << killed << " of " << kills << " runs killed, " << left
               << " temporary files left, " << replaced << " outputs new and whole, the others old and whole\n";
 }
+
+// A command run over and over while it replaces outputs that exist already.
+struct replacing_run {
+    const char* name;
+    const std::string* program;
+    bool sounds;  // romtone-sounds, with its three files, or romtone with its text
+};
+
+void PrintTo(const replacing_run& r, std::ostream* os) { *os << r.name; }
+
+class KillLoop : public testing::TestWithParam<replacing_run> {};
+
+// A fixed count of SIGKILLs, each at a random moment of a whole run of a small sound,
+// from its start to past its end, every output in place with an older text: no
+// temporary file is ever left empty or partial. A complete one is left only where a
+// kill falls between the complete text's link under a name of its own and its rename
+// over the output; those are counted, and said in docs/reliability.md.
+TEST_P(KillLoop, LeavesNoEmptyOrPartialFileAndCountsCompleteOnes)
+{
+    support::scratch dir;
+    if (!unnamed_files(dir.dir)) GTEST_SKIP() << "the file system has no unnamed files (O_TMPFILE)";
+    const std::string out = dir.path("out");
+    std::filesystem::create_directory(out);
+    const std::string input = GetParam().sounds ? dir.path("beep.wav") : out + "/beep.wav";
+    support::write_file(input, wave_bytes(support::mono8(std::string(4000, '\x40'))));
+    const std::vector<std::string> args = GetParam().sounds ? std::vector<std::string>{out, input} : std::vector<std::string>{input};
+    const std::string& program = *GetParam().program;
+    const auto old_text = [](const std::string& name) { return "an older text of " + name + "\n"; };
+    const auto put_old_texts = [&] {
+        for (const auto& name : support::entries_of(out))
+            if (name != "beep.wav") support::write_file(out + "/" + name, old_text(name));
+    };
+    // The new texts, and how long a whole run takes here, replacing the old ones and
+    // started as the killed runs are (the median of a few).
+    ASSERT_EQ(run(program, args).status, 0);
+    std::vector<std::chrono::steady_clock::duration> runs;
+    for (int i = 0; i < 9; ++i) {
+        put_old_texts();
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t child = start_quietly(program, args);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        runs.push_back(std::chrono::steady_clock::now() - start);
+    }
+    std::sort(runs.begin(), runs.end());
+    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(runs[runs.size() / 2]);
+    std::map<std::string, std::string> new_texts;
+    for (const auto& name : support::entries_of(out))
+        if (name != "beep.wav") new_texts[name] = read_file(out + "/" + name);
+    ASSERT_EQ(new_texts.size(), GetParam().sounds ? 3u : 1u);
+
+    std::mt19937 random(std::random_device{}());
+    constexpr int kills = 1000;
+    int killed = 0, complete = 0, empty = 0, partial = 0;
+    for (int i = 0; i < kills; ++i) {
+        put_old_texts();
+        const auto delay = whole * std::uniform_real_distribution<>(0, 1.2)(random);
+        const pid_t child = start_quietly(program, args);
+        std::this_thread::sleep_for(delay);
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        killed += WIFSIGNALED(status);
+        for (const auto& name : support::entries_of(out)) {
+            const std::string path = out + "/" + name, text = read_file(path);
+            if (!name.starts_with(".romtone-")) {
+                EXPECT_TRUE(name == "beep.wav" || text == new_texts[name] || text == old_text(name))
+                    << name << " is neither old nor new after kill " << i;
+                continue;
+            }
+            bool whole_text = false;
+            for (const auto& [output, new_text] : new_texts) whole_text = whole_text || text == new_text;
+            complete += whole_text;
+            empty += text.empty();
+            partial += !whole_text && !text.empty();
+            std::filesystem::remove(path);
+        }
+    }
+    std::cout << GetParam().name << ", " << kills << " SIGKILLs at random moments of runs (" << whole.count()
+              << " us each) that replace outputs: " << killed << " runs killed; temporary files left: " << complete
+              << " complete, " << empty << " empty, " << partial << " partial\n";
+    EXPECT_EQ(empty, 0);
+    EXPECT_EQ(partial, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, KillLoop,
+                         testing::Values(replacing_run{"romtone", &native_romtone, false},
+                                         replacing_run{"romtone-sounds", &native_romtone_sounds, true}),
+                         support::case_name());
 
 // A shell's file-size limit, with SIGXFSZ left at its default action (which kills).
 TEST(Fault, AFileSizeLimitGivesItsMessageAndLeavesNothing)

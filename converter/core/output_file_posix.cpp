@@ -3,8 +3,6 @@
 // (O_TMPFILE) until the text is complete, so that not even SIGKILL leaves one behind;
 // elsewhere it is made by mkstemp.
 #include "output_file.h"
-#include "output_signals_posix.h"
-#include "unnamed_file_posix.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,21 +13,32 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "host_file.h"
+#include "output_signals_posix.h"
+#include "unnamed_file_posix.h"
+
 namespace {
 
 const char temp_pattern[] = ".romtone-XXXXXX";
 const char* output_path = nullptr;
 // The output's folder, as the output's name gives it, and the pattern.
-char temp_path[4096 + sizeof temp_pattern];
+char temp_path[host_path_room + sizeof temp_pattern];
 FILE* temp_stream = nullptr;
-// The unnamed file's descriptor, while it has no name; -1 otherwise.
-int unnamed_fd = -1;
+
+// What the text is being written into.
+enum class temp_file {
+    none,
+    unnamed,  // a file with no name, gone with its descriptor however the run ends
+    named,    // mkstemp's file at temp_path, which a caught signal removes
+};
+temp_file temp = temp_file::none;
+
 // The permission bits that creating or truncating the output in place would give it.
 // Set-id and sticky bits are never carried over: a file planted with them must not
 // come back owned by whoever ran romtone.
-mode_t output_mode(const struct stat* existing)
+mode_t output_mode(const struct stat* kept)
 {
-    if (existing != nullptr) return existing->st_mode & 0777;
+    if (kept != nullptr) return kept->st_mode & 0777;
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
@@ -46,36 +55,23 @@ bool beside_output(const char* name, size_t size)
     return true;
 }
 
-// Names the unnamed file: the output's own name where there is no output yet (a link
-// never replaces a file), else a new temporary name that the rename then moves over
-// the output. Signals are held by the caller.
-bool link_unnamed()
-{
-    if (unnamed_link(unnamed_fd, output_path)) {
-        temp_path[0] = '\0';
-        return true;
-    }
-    start_writeback(unnamed_fd);
-    if (!beside_output(temp_pattern, sizeof temp_pattern) || !unnamed_link_new(unnamed_fd, temp_path)) return false;
-    temp_to_remove = temp_path;
-    return true;
-}
-
-int create_temp(const struct stat* existing)
+// The temporary file, with the owner and mode of kept where it replaces that file
+// (the owner where the system allows it: root; else it is the runner's, which is no
+// failure), and those of a new file otherwise.
+int create_temp(const struct stat* kept)
 {
     const signals_held held;
-    int fd = beside_output(".", 2) ? unnamed_open(temp_path, output_mode(existing)) : -1;
-    unnamed_fd = fd;
-    if (fd < 0) {
-        if (!beside_output(temp_pattern, sizeof temp_pattern)) return -1;
-        fd = mkstemp(temp_path);
-        if (fd < 0) return -1;
-        temp_to_remove = temp_path;
+    const mode_t mode = output_mode(kept);
+    int fd = beside_output(".", 2) ? unnamed_open(temp_path, mode) : -1;
+    if (fd >= 0) {
+        temp = temp_file::unnamed;
+    } else {
+        if (!beside_output(temp_pattern, sizeof temp_pattern) || (fd = mkstemp(temp_path)) < 0) return -1;
+        temp = temp_file::named;
+        signals_remove_file(temp_path);
     }
-    // The replaced output keeps its owner and group where the system allows it (root);
-    // where fchown is refused it belongs to the runner, which is no failure.
-    if (existing != nullptr) {
-        [[maybe_unused]] const int refused = fchown(fd, existing->st_uid, existing->st_gid);
+    if (kept != nullptr) {
+        [[maybe_unused]] const int refused = fchown(fd, kept->st_uid, kept->st_gid);
     }
     return fd;
 }
@@ -83,8 +79,9 @@ int create_temp(const struct stat* existing)
 void remove_temp()
 {
     const signals_held held;
-    if (temp_to_remove != nullptr) unlink(temp_path);
-    temp_to_remove = nullptr;
+    if (temp == temp_file::named) unlink(temp_path);
+    temp = temp_file::none;
+    signals_remove_file(nullptr);
 }
 
 // In a sticky folder (a shared temporary one) only the file's owner, the folder's
@@ -118,6 +115,22 @@ bool output_unchanged()
     return same;
 }
 
+// Names the complete unnamed file open as fd: the output's own name where there is no
+// output yet (a link never replaces a file), which ends it; else a new name beside
+// the output, renamed over it by the very next call. Between the two, and only there,
+// SIGKILL leaves the complete text under the new name.
+bool link_over_output(int fd)
+{
+    if (unnamed_link(fd, output_path)) return true;
+    if (errno != EEXIST) return false;
+    unnamed_start_writeback(fd);
+    const signals_held held;
+    if (!beside_output(temp_pattern, sizeof temp_pattern) || !unnamed_link_new(fd, temp_path)) return false;
+    if (std::rename(temp_path, output_path) == 0) return true;
+    unlink(temp_path);
+    return false;
+}
+
 }  // namespace
 
 FILE* output_open(const char* output_name)
@@ -129,11 +142,12 @@ FILE* output_open(const char* output_name)
     if (!exists && errno != ENOENT) return nullptr;
     if (exists && (S_ISDIR(existing.st_mode) || access(output_name, W_OK) != 0 || !replacement_allowed(existing)))
         return nullptr;
-    install_handlers();
-    const int fd = create_temp(exists ? &existing : nullptr);
+    const struct stat* const kept = exists ? &existing : nullptr;
+    signals_catch();
+    const int fd = create_temp(kept);
     if (fd < 0) return nullptr;
     // Open for reading too, so that the finished text can be read back before it is kept.
-    if (fchmod(fd, output_mode(exists ? &existing : nullptr)) != 0 || (temp_stream = fdopen(fd, "w+")) == nullptr) {
+    if (fchmod(fd, output_mode(kept)) != 0 || (temp_stream = fdopen(fd, "w+")) == nullptr) {
         close(fd);
         remove_temp();
         return nullptr;
@@ -143,33 +157,32 @@ FILE* output_open(const char* output_name)
 
 bool output_close(bool complete, bool keep_same)
 {
-    // An unnamed file is linked in while it is still open, once all of it is written.
-    bool kept = complete && std::fflush(temp_stream) == 0;
-    if (kept && keep_same && output_unchanged()) {
+    const bool written = complete && std::fflush(temp_stream) == 0;
+    if (written && keep_same && output_unchanged()) {
         std::fclose(temp_stream);
         temp_stream = nullptr;
-        unnamed_fd = -1;
         remove_temp();
         return true;
     }
-    if (kept && unnamed_fd >= 0) {
-        const signals_held held;
-        kept = link_unnamed();
-    }
-    unnamed_fd = -1;
-    kept = std::fclose(temp_stream) == 0 && kept;
+    // An unnamed file is linked in through a descriptor of its own, after the stream
+    // has closed without an error: nothing is left to come between its link and the
+    // rename.
+    const int link_fd = written && temp == temp_file::unnamed ? fcntl(fileno(temp_stream), F_DUPFD_CLOEXEC, 0) : -1;
+    const bool kept = std::fclose(temp_stream) == 0 && written;
     temp_stream = nullptr;
+    if (temp == temp_file::unnamed) {
+        const bool linked = kept && link_fd >= 0 && link_over_output(link_fd);
+        if (link_fd >= 0) close(link_fd);
+        temp = temp_file::none;
+        return linked;
+    }
     if (kept) {
         const signals_held held;
-        // Linked under the output's own name: nothing to rename.
-        if (temp_path[0] == '\0' || std::rename(temp_path, output_path) == 0) {
-            temp_to_remove = nullptr;
+        if (std::rename(temp_path, output_path) == 0) {
+            temp = temp_file::none;
+            signals_remove_file(nullptr);
             return true;
         }
-    }
-    // Linked in as the output itself, which then failed to close: removed again.
-    if (temp_path[0] == '\0') {
-        unlink(output_path);
     }
     remove_temp();
     return false;
