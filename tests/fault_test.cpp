@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <random>
@@ -302,6 +303,48 @@ TEST(Fault, AReplacedOutputKeepsItsOwnerAndPermissionsButNeverSetIdBits)
     EXPECT_EQ(replaced.st_uid, other_user);
     EXPECT_EQ(replaced.st_gid, other_group);
     EXPECT_EQ(read_file(output), expected_text({0x10, 0x20}));
+}
+
+// Root replacing a link that another user planted, to a file of theirs open to all:
+// the link gives a new file, made as any new output is (the runner's, with the mode
+// the umask gives), and its target is left as it was. Both commands, whose outputs
+// are made alike.
+TEST(Fault, AReplacedOutputKeepsItsOwnerButALinkGivesANewFileOfTheRunner)
+{
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to own files as another user";
+    support::scratch dir;
+    const std::string input = dir.path("in.wav"), target = dir.path("planted.txt");
+    support::write_file(input, wave_bytes(support::mono8("\x10\x20")));
+    const struct {
+        const char* name;
+        std::string output;
+        std::function<support::run_result()> run;
+    } commands[] = {
+        {"romtone", input + ".txt", [&] { return support::run_romtone({input}); }},
+        {"romtone-sounds", dir.path("in_wav.c"), [&] { return support::run_romtone_sounds({"--no-header", dir.dir, input}); }},
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.name);
+        support::write_file(target, "planted\n");
+        ASSERT_EQ(chown(target.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chmod(target.c_str(), 0666), 0);
+        ASSERT_EQ(symlink(target.c_str(), command.output.c_str()), 0);
+        const mode_t mask = umask(027);
+        const auto result = command.run();
+        umask(mask);
+        ASSERT_EQ(result.status, 0) << result.out;
+        struct stat replaced, planted;
+        ASSERT_EQ(lstat(command.output.c_str(), &replaced), 0);
+        EXPECT_TRUE(S_ISREG(replaced.st_mode));
+        EXPECT_EQ(replaced.st_mode & 07777, 0640u);
+        EXPECT_EQ(replaced.st_uid, geteuid());
+        EXPECT_EQ(replaced.st_gid, getegid());
+        EXPECT_NE(read_file(command.output).find("0x10, 0x20"), std::string::npos) << read_file(command.output);
+        ASSERT_EQ(stat(target.c_str(), &planted), 0);
+        EXPECT_EQ(read_file(target), "planted\n");
+        EXPECT_EQ(planted.st_mode & 07777, 0666u);
+        EXPECT_EQ(planted.st_uid, 65534u);
+    }
 }
 
 // A read that fails halfway, injected by strace at one of the reads of the input:

@@ -84,13 +84,13 @@ void remove_temp()
     signals_remove_file(nullptr);
 }
 
-// In a sticky folder (a shared temporary one) only the file's owner, the folder's
+// In a sticky folder (a shared temporary one) only the entry's owner, the folder's
 // owner or root may rename a file over the output: anyone else is refused before
 // any text.
-bool replacement_allowed(const struct stat& existing)
+bool replacement_allowed(const struct stat& entry)
 {
     const uid_t runner = geteuid();
-    if (runner == 0 || existing.st_uid == runner) return true;
+    if (runner == 0 || entry.st_uid == runner) return true;
     // The folder as "<folder>/." in temp_path, which create_temp fills next.
     if (!beside_output(".", 2)) return false;
     struct stat folder;
@@ -136,13 +136,17 @@ bool link_over_output(int fd)
 FILE* output_open(const char* output_name)
 {
     output_path = output_name;
-    struct stat existing;
+    // The file the name gives, and the entry itself, which differ where it is a link.
+    struct stat existing, entry;
     const bool exists = stat(output_name, &existing) == 0;
     // A name the system refuses (too long, a file where a folder should be) is refused here.
     if (!exists && errno != ENOENT) return nullptr;
-    if (exists && (S_ISDIR(existing.st_mode) || access(output_name, W_OK) != 0 || !replacement_allowed(existing)))
-        return nullptr;
-    const struct stat* const kept = exists ? &existing : nullptr;
+    if (exists && (S_ISDIR(existing.st_mode) || access(output_name, W_OK) != 0)) return nullptr;
+    const bool named = lstat(output_name, &entry) == 0;
+    if (named && !replacement_allowed(entry)) return nullptr;
+    // Only a file replaced under its own name keeps its owner and mode; a link gives a
+    // new file, made as any new output is: the runner's, with the mode the umask gives.
+    const struct stat* const kept = exists && named && !S_ISLNK(entry.st_mode) ? &existing : nullptr;
     signals_catch();
     const int fd = create_temp(kept);
     if (fd < 0) return nullptr;
