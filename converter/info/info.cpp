@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "examine.h"
+#include "fail.h"
 #include "host_file.h"
 #include "info_refusal.h"
 #include "info_messages.h"
@@ -152,10 +153,7 @@ int romtone_info_main(int argc, char** argv)
     // Only to tell which bytes of a name the terminal shows as characters.
     std::setlocale(LC_CTYPE, "");
     const bool rate = argc > 1 && std::strcmp(argv[1], "--rate") == 0;
-    if (argc < 2 || (rate && argc != 3)) {
-        std::fputs(message_info_usage, stdout);
-        return 1;
-    }
+    if (argc < 2 || (rate && argc != 3)) return fail(message_info_usage);
     if (rate) return print_rate(argv[2]);
     bool all = true;
     for (int i = 1; i < argc; ++i) all = info_describe(argv[i]) && all;

@@ -5,6 +5,7 @@
 
 #include "c_array.h"
 #include "conversion.h"
+#include "fail.h"
 #include "host_file.h"
 #include "messages.h"
 #include "output_file.h"
@@ -22,13 +23,7 @@ const char* const failure_lines[] = {
     message_cannot_write,  // cannot_write
 };
 
-int fail(const char* message)
-{
-    std::fputs(message, stdout);
-    return 1;
-}
-
-int fail(conversion_failure failure) { return fail(failure_lines[static_cast<int>(failure)]); }
+const char* line_of(conversion_failure failure) { return failure_lines[static_cast<int>(failure)]; }
 
 conversion record;
 char output_name[host_path_room + sizeof output_suffix];
@@ -39,7 +34,7 @@ int romtone_main(int argc, char** argv)
 {
     if (argc != 2) return fail(message_usage);
     if (const conversion_failure refused = conversion_open(argv[1], record); refused != conversion_failure::none)
-        return fail(refused);
+        return fail(line_of(refused));
     const size_t path_length = std::strlen(argv[1]);
     if (path_length + sizeof output_suffix > sizeof output_name) {
         conversion_abandon(record);
@@ -54,6 +49,6 @@ int romtone_main(int argc, char** argv)
     }
     const conversion_failure failure = conversion_write(record, out, c_array_name);
     if (!output_close(failure == conversion_failure::none, false))
-        return fail(failure != conversion_failure::none ? failure : conversion_failure::cannot_write);
+        return fail(line_of(failure != conversion_failure::none ? failure : conversion_failure::cannot_write));
     return 0;
 }
