@@ -42,3 +42,5 @@ examination examine_keeping(const char* path, int16_t* first_samples, int capaci
     };
     return examine_counting(path, read_first, true);
 }
+
+bool file_playable(const examination& file) { return file.cause == file_converts && file.info.sample_rate != 0; }

@@ -30,3 +30,6 @@ examination examine(const char* path);
 // them into first_samples, and values counts those; a file romtone converts stays
 // open after them, for romtone to convert.
 examination examine_keeping(const char* path, int16_t* first_samples, int capacity);
+// Whether a player can play what romtone writes of the file: romtone converts it, and
+// at a rate above 0 Hz (a header may declare 0, which romtone converts all the same).
+bool file_playable(const examination& file);

@@ -36,7 +36,7 @@ void say_shape(const examination& file)
     if (cut != 0) std::printf(", then a last frame cut to %u byte%s, which romtone leaves out", cut, plural(cut));
     std::printf(": romtone writes %u value%s, %u byte%s of ROM", file.values, plural(file.values), file.values,
                 plural(file.values));
-    if (info.sample_rate == 0) std::fputs("; but no player can play 0 Hz", stdout);
+    if (!file_playable(file)) std::fputs("; but no player can play 0 Hz", stdout);
 }
 
 void say_cause(const examination& file)
@@ -136,7 +136,7 @@ namespace {
 int print_rate(const char* path)
 {
     const examination file = examine(path);
-    if (file.cause != file_converts || file.info.sample_rate == 0) {
+    if (!file_playable(file)) {
         info_say(path, file);
         return 1;
     }

@@ -112,7 +112,7 @@ bool open_sound(const sound_entry& sound)
         info_say(sound.path, record.file);
         return false;
     }
-    if (record.file.info.sample_rate == 0) {
+    if (!file_playable(record.file)) {
         conversion_abandon(record);
         std::printf(sounds_zero_rate, sound.path);
         return false;
