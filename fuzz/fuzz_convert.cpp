@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "c_array.h"
 #include "romtone.h"
 #include "info.h"
 
@@ -44,7 +45,7 @@ bool only_the_input_is_left()
 }
 
 constexpr size_t comment_length = 71;
-const char declaration[] = "const char samplewave[]={\n";
+const std::string declaration = std::string("const char ") + c_array_name + "[]={\n";
 // "RIFF", its size, "WAVE", a 16-byte format chunk, "data" and its size.
 constexpr size_t shortest_header = 44;
 
@@ -110,11 +111,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // the text exactly as long as that many values make it.
     const std::string text = read_output();
     check(text.size() > comment_length && text[comment_length - 1] == '\n');
-    check(text.compare(comment_length, std::strlen(declaration), declaration) == 0);
+    check(text.compare(comment_length, declaration.size(), declaration) == 0);
     check(ends_with(text, "\n};\n"));
     const size_t values = occurrences(text, " 0x");
     check(values >= 1 && values + shortest_header <= size);
-    check(text.size() == comment_length + std::strlen(declaration) + 1 + 5 * values + (values - 1) +
+    check(text.size() == comment_length + declaration.size() + 1 + 5 * values + (values - 1) +
                              2 * ((values - 1) / 16) + 4);
     check(std::remove(output_path.c_str()) == 0);
     check(only_the_input_is_left());

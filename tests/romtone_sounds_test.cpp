@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "c_array.h"
 #include "sound_messages.h"
 #include "support.h"
 
@@ -23,7 +24,7 @@ namespace {
 std::string renamed_text(const std::vector<uint8_t>& values, const std::string& id)
 {
     std::string text = expected_text(values);
-    const std::string declaration = "const char samplewave[]";
+    const std::string declaration = std::string("const char ") + c_array_name + "[]";
     return text.replace(text.find(declaration), declaration.size(), "const char " + id + "[]");
 }
 

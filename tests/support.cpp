@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "c_array.h"
+
 namespace support {
 
 namespace {
@@ -196,7 +198,8 @@ std::string expected_text(const std::vector<uint8_t>& values, const std::string&
     std::string text = "/*\x89\xb9\x8b\xbf\x90\x4d\x8d\x86\x82\xcc\x94\x7a\x97\xf1\x81\x40"
                        "const\x90\xe9\x8c\xbe\x82\xc9\x82\xc8\x82\xc1\x82\xc4\x82\xa2\x82\xe9\x82\xcc\x82\xc5"
                        "ROM\x8f\xe3\x82\xc9\x92\xe8\x90\x94\x82\xc6\x82\xb5\x82\xc4\x92\x75\x82\xa9\x82\xea\x82\xe9*/\n"
-                       "const char samplewave[]={\n";
+                       "const char " +
+                       std::string(c_array_name) + "[]={\n";
     for (size_t i = 0; i < values.size(); ++i) {
         char value[8];
         std::snprintf(value, sizeof value, " 0x%02x", values[i]);
