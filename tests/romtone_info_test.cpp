@@ -164,6 +164,14 @@ std::vector<shape> shapes()
     phone.sample_rate = 44100;
     wave_layout no_rate = mono8("ab");
     no_rate.sample_rate = 0;
+    // Frames counted by a block align that the channel and bits do not give: fewer
+    // values than the data holds, or more, the rest from past its end.
+    wave_layout wide_frames = mono8(std::string(16, '\x40'));
+    wide_frames.block_align = 2;
+    wave_layout narrow_frames = mono8(std::string(16, '\x40'));
+    narrow_frames.bits_per_sample = 16;
+    narrow_frames.block_align = 1;
+    narrow_frames.data_size = 8;
     return {
         {"8-bit", mono8(std::string(2000, '\x80')),
          "PCM, 1 channel, 8000 Hz, 8 bits, 2000 frames (0.250 s): romtone writes 2000 values, 2000 bytes of ROM"},
@@ -183,6 +191,13 @@ std::vector<shape> shapes()
          "leaves out: romtone writes 2 values, 2 bytes of ROM"},
         {"0 Hz", no_rate,
          "PCM, 1 channel, 0 Hz, 8 bits, 2 frames: romtone writes 2 values, 2 bytes of ROM; but no player can play 0 Hz"},
+        {"block align of 2 at 8 bits", wide_frames,
+         "PCM, 1 channel, 8000 Hz, 8 bits, 8 frames (0.001 s): romtone writes 8 values, 8 bytes of ROM; but its block "
+         "align is 2 bytes a frame, where 1 channel of 8 bits takes 1: romtone writes the first 8 of the data's 16 values"},
+        {"block align of 1 at 16 bits", narrow_frames,
+         "PCM, 1 channel, 8000 Hz, 16 bits, 8 frames (0.001 s): romtone writes 8 values, 8 bytes of ROM; but its block "
+         "align is 1 byte a frame, where 1 channel of 16 bits takes 2: romtone writes the data's 4 values and 4 more "
+         "from past its end"},
     };
 }
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include <gtest/gtest.h>
+#include <romtone/wave.h>
 
 #include "support.h"
 #include "wave_codecs.h"
@@ -105,7 +106,7 @@ TEST(SampleMapping, WideSamplesKeepTheirTwoTopBytes)
     EXPECT_EQ(decode_sample(bytes24, 24), 0x1234);
     EXPECT_EQ(decode_sample(bytes32, 32), static_cast<int16_t>(0x8234));
     EXPECT_EQ(decode_sample(bytes12, 12), 0x7FF0);
-    EXPECT_EQ(sample_bytes(20), 3u);
+    EXPECT_EQ(wave_sample_bytes(20), 3u);
 }
 
 // A wave file on disk for the reader tests.

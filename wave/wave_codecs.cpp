@@ -1,5 +1,7 @@
 #include "wave_codecs.h"
 
+#include <romtone/wave.h>
+
 #include <cstdio>
 #include <cstring>
 
@@ -41,19 +43,12 @@ void write_u32le(uint32_t value)
     std::fwrite(b, 1, 4, out_stream);
 }
 
-unsigned sample_bytes(uint16_t bits_per_sample)
-{
-    if (bits_per_sample == 8) return 1;
-    if (bits_per_sample <= 16) return 2;
-    return (bits_per_sample + 7u) / 8u;
-}
-
 // An 8-bit sample is unsigned with silence at 128; wider ones are signed
 // little-endian, and only their two most significant bytes fit in 16 bits.
 int16_t decode_sample(const unsigned char* p, uint16_t bits_per_sample)
 {
     if (bits_per_sample == 8) return static_cast<int16_t>((p[0] ^ 0x80) << 8);
-    const unsigned top = sample_bytes(bits_per_sample) - 2;
+    const unsigned top = wave_sample_bytes(bits_per_sample) - 2;
     return static_cast<int16_t>(p[top] | p[top + 1] << 8);
 }
 
@@ -64,10 +59,17 @@ void encode_sample(unsigned char* p, int16_t sample, uint16_t bits_per_sample)
         p[0] = static_cast<unsigned char>((bits >> 8) ^ 0x80);
         return;
     }
-    const unsigned top = sample_bytes(bits_per_sample) - 2;
+    const unsigned top = wave_sample_bytes(bits_per_sample) - 2;
     std::memset(p, 0, top);
     p[top] = static_cast<unsigned char>(bits & 0xFF);
     p[top + 1] = static_cast<unsigned char>(bits >> 8);
 }
 
 }  // namespace romtone
+
+unsigned wave_sample_bytes(uint16_t bits_per_sample)
+{
+    if (bits_per_sample == 8) return 1;
+    if (bits_per_sample <= 16) return 2;
+    return (bits_per_sample + 7u) / 8u;
+}

@@ -18,12 +18,9 @@ void write_tag(const char* tag);
 void write_u16le(uint16_t value);
 void write_u32le(uint32_t value);
 
-// Bytes one sample takes on disk: 1 at 8 bits, 2 at any other width up to 16,
-// and whole bytes enough for the width above that.
-unsigned sample_bytes(uint16_t bits_per_sample);
-// The signed 16-bit sample stored in the sample_bytes(bits) bytes at p.
+// The signed 16-bit sample stored in the wave_sample_bytes(bits) bytes at p.
 int16_t decode_sample(const unsigned char* p, uint16_t bits_per_sample);
-// Stores sample in the sample_bytes(bits) bytes at p.
+// Stores sample in the wave_sample_bytes(bits) bytes at p.
 void encode_sample(unsigned char* p, int16_t sample, uint16_t bits_per_sample);
 
 }  // namespace romtone

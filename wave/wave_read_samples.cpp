@@ -27,7 +27,7 @@ int16_t wave_read_sample()
 int wave_read_samples(int16_t* samples, int count)
 {
     const uint16_t bits = in_header.bits_per_sample;
-    const unsigned width = sample_bytes(bits);
+    const unsigned width = wave_sample_bytes(bits);
     const int per_block = static_cast<int>(sizeof sample_block / width);
     int whole = 0;
     while (in_stream != nullptr && whole < count) {
@@ -71,7 +71,7 @@ void wave_close_read()
 uint32_t wave_skip_samples(uint32_t count)
 {
     if (in_stream == nullptr) return 0;
-    const unsigned width = sample_bytes(in_header.bits_per_sample);
+    const unsigned width = wave_sample_bytes(in_header.bits_per_sample);
     const int64_t left = bytes_left(in_stream);
     if (left >= 0) {
         const uint64_t in_file = static_cast<uint64_t>(left) / width;

@@ -33,7 +33,7 @@ void write_header(const wave_info& info)
     out_header.sample_rate = info.sample_rate;
     out_header.bits_per_sample = info.bits_per_sample;
     out_header.channels = info.channels;
-    out_header.block_align = static_cast<uint16_t>(sample_bytes(info.bits_per_sample) * info.channels);
+    out_header.block_align = static_cast<uint16_t>(wave_sample_bytes(info.bits_per_sample) * info.channels);
     out_header.data_size = out_header.block_align * info.frame_count;
     out_header.riff_size = out_header.data_size + riff_header_rest;
     out_header.byte_rate = out_header.block_align * info.sample_rate;
@@ -59,7 +59,7 @@ void write_header(const wave_info& info)
 bool header_fits(const wave_info& info)
 {
     if (info.channels == 0 || info.bits_per_sample == 0) return false;
-    const uint64_t block_align = uint64_t{sample_bytes(info.bits_per_sample)} * info.channels;
+    const uint64_t block_align = uint64_t{wave_sample_bytes(info.bits_per_sample)} * info.channels;
     return block_align <= UINT16_MAX && block_align * info.frame_count <= UINT32_MAX - riff_header_rest &&
            block_align * info.sample_rate <= UINT32_MAX;
 }
@@ -100,7 +100,7 @@ void wave_write_samples(const int16_t* samples, int count)
 {
     if (out_stream == nullptr) return;
     const uint16_t bits = out_header.bits_per_sample;
-    const unsigned width = sample_bytes(bits);
+    const unsigned width = wave_sample_bytes(bits);
     const int per_block = static_cast<int>(sizeof sample_block / width);
     for (int done = 0; done < count;) {
         const int run = count - done < per_block ? count - done : per_block;

@@ -25,6 +25,24 @@ const char* plural(uint64_t count) { return count == 1 ? "" : "s"; }
 // The values, one byte each, of a copy at copy_rate, as sox's rate effect makes it.
 uint64_t values_at_copy_rate(uint64_t values, uint32_t rate) { return (values * copy_rate + rate / 2) / rate; }
 
+// Where the block align, by which romtone counts frames, is not the bytes that the
+// channel and bits take, by which other readers count them: how many of the data's
+// values romtone writes.
+void say_block_align(const examination& file)
+{
+    const uint16_t bits = file.info.bits_per_sample, block_align = file.format.block_align;
+    const unsigned sample_bytes = wave_sample_bytes(bits);
+    if (block_align == sample_bytes) return;
+    const uint32_t data_values = file.format.data_size / sample_bytes;
+    std::printf("; but its block align is %u byte%s a frame, where 1 channel of %u bits takes %u: ", block_align,
+                plural(block_align), bits, sample_bytes);
+    if (file.values <= data_values)
+        std::printf("romtone writes the first %u of the data's %u values", file.values, data_values);
+    else
+        std::printf("romtone writes the data's %u value%s and %u more from past its end", data_values,
+                    plural(data_values), file.values - data_values);
+}
+
 void say_shape(const examination& file)
 {
     const wave_info& info = file.info;
@@ -36,6 +54,7 @@ void say_shape(const examination& file)
     if (cut != 0) std::printf(", then a last frame cut to %u byte%s, which romtone leaves out", cut, plural(cut));
     std::printf(": romtone writes %u value%s, %u byte%s of ROM", file.values, plural(file.values), file.values,
                 plural(file.values));
+    say_block_align(file);
     if (!file_playable(file)) std::fputs("; but no player can play 0 Hz", stdout);
 }
 

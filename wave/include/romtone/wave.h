@@ -121,6 +121,11 @@ struct wave_format {
     uint32_t partial_frame;  // the data chunk's bytes past its last whole frame
 };
 wave_format wave_open_format();
+// The bytes a sample of this width takes in a file, as the reader reads it and the
+// writer writes it: 1 at 8 bits, 2 at any other width up to 16, and whole bytes
+// enough for a wider one. A frame is channels of them, which block_align, the
+// reader's frame, need not say.
+unsigned wave_sample_bytes(uint16_t bits_per_sample);
 
 // Creates or truncates path and writes the 44-byte header for info, first closing
 // (as wave_close_write does) any file the writer still has open. Returns 0, creating
