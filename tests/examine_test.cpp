@@ -85,8 +85,6 @@ TEST(Examine, GivesTheFactsOfEachCause)
     piped.data_size = 0xFFFFFFFF;
     wave_layout no_rate = mono8("ab");
     no_rate.sample_rate = 0;
-    wave_layout wide_frames = mono8(std::string(16, '\x40'));
-    wide_frames.block_align = 2;
     const struct {
         const char* name;
         std::optional<std::string> file;  // none: no file at all
@@ -98,7 +96,7 @@ TEST(Examine, GivesTheFactsOfEachCause)
         {"stereo", wave_bytes(stereo), file_not_mono, 2, 0, false},
         {"a pipe's header, no sample", wave_bytes(piped), file_without_frame, 0xFFFFFFFF, 0, false},
         {"0 Hz", wave_bytes(no_rate), file_converts, 2, 2, false},
-        {"block align of 2 at 8 bits", wave_bytes(wide_frames), file_converts, 8, 8, true},
+        {"block align of 2 at 8 bits", wave_bytes(support::block_align_of_two()), file_converts, 8, 8, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

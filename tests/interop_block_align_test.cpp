@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support.h"
+#include "wave_cases.h"
 
 namespace {
 
@@ -21,10 +22,7 @@ TEST(BlockAlign, RomtoneInfoCountsTheDataAsOtherReadersDo)
     REQUIRE_TOOL("python3");
     support::scratch dir;
     const std::string input = dir.path("odd.wav");
-    // Mono, 8 bits, a block align of 2 and 16 bytes of data.
-    support::wave_layout layout = support::mono8("\x40\x41\x42\x43\x44\x45\x46\x47\x48\x49\x4a\x4b\x4c\x4d\x4e\x4f");
-    layout.block_align = 2;
-    support::write_file(input, support::wave_bytes(layout));
+    support::write_file(input, support::wave_bytes(support::block_align_of_two()));
 
     const long by_sox = printed_number("sox --i -s '" + input + "'");
     const long by_python =

@@ -166,8 +166,6 @@ std::vector<shape> shapes()
     no_rate.sample_rate = 0;
     // Frames counted by a block align that the channel and bits do not give: fewer
     // values than the data holds, or more, the rest from past its end.
-    wave_layout wide_frames = mono8(std::string(16, '\x40'));
-    wide_frames.block_align = 2;
     wave_layout narrow_frames = mono8(std::string(16, '\x40'));
     narrow_frames.bits_per_sample = 16;
     narrow_frames.block_align = 1;
@@ -191,7 +189,7 @@ std::vector<shape> shapes()
          "leaves out: romtone writes 2 values, 2 bytes of ROM"},
         {"0 Hz", no_rate,
          "PCM, 1 channel, 0 Hz, 8 bits, 2 frames: romtone writes 2 values, 2 bytes of ROM; but no player can play 0 Hz"},
-        {"block align of 2 at 8 bits", wide_frames,
+        {"block align of 2 at 8 bits", support::block_align_of_two(),
          "PCM, 1 channel, 8000 Hz, 8 bits, 8 frames (0.001 s): romtone writes 8 values, 8 bytes of ROM; but its block "
          "align is 2 bytes a frame, where 1 channel of 8 bits takes 1: romtone writes the first 8 of the data's 16 values"},
         {"block align of 1 at 16 bits", narrow_frames,

@@ -26,6 +26,13 @@ wave_layout mono16(const std::string& data)
     return layout;
 }
 
+wave_layout block_align_of_two()
+{
+    wave_layout layout = mono8("\x40\x41\x42\x43\x44\x45\x46\x47\x48\x49\x4a\x4b\x4c\x4d\x4e\x4f");
+    layout.block_align = 2;
+    return layout;
+}
+
 std::vector<refusal> refusals()
 {
     wave_layout stereo = mono16(words_of({1, 2, 3, 4}));
