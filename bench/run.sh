@@ -6,7 +6,9 @@
 # memory on that file with its peak on a 64 KiB one, and romtone-info beside soxi
 # on that file (both read only the header of a file that can seek). Last, a library
 # of many sounds built with Ninja and with Make through romtone_add_sound_library
-# beside the same built by hand with one `xxd -i` custom command a sound.
+# beside the same built by hand with one `xxd -i` custom command a sound. Between
+# them, the IMA ADPCM encoder on a 60 s sound at 8000 Hz beside ffmpeg's with
+# -trellis 8 on the same file (needs ffmpeg and a C++ compiler, c++).
 #
 #   bench/run.sh [--size-kib N] [--runs N] [--small-runs N] [--sounds N] [--sound-runs N] [--romtone PATH]
 #
@@ -174,6 +176,52 @@ for bits in 8 16; do
     fi
     rm -f "$work"/*
 done
+
+# The IMA ADPCM encoder of romtone-sounds, built from its source by bench/ima_encode.cpp,
+# on 60 s of tones and plucks at 8000 Hz, beside ffmpeg's with -trellis 8 on the same
+# samples (from the wave file; ours from its raw samples), taking turns; and the SNR of
+# each, decoded by its own decoder.
+echo
+if ! command -v ffmpeg >/dev/null || ! command -v c++ >/dev/null; then
+    echo "IMA ADPCM: skipped, it needs ffmpeg and c++"
+else
+    c++ -O2 -std=c++20 -I"$root/converter/codec" -o "$work/ima_encode" "$root/bench/ima_encode.cpp" \
+        "$root/converter/codec/ima_adpcm.cpp"
+    sox -D -n -r 8000 -b 16 -c 1 "$work/ima.wav" synth 60 sine 200-3000 synth 60 pluck mix C4 tremolo 3 50 gain -n -1
+    sox "$work/ima.wav" -t raw -e signed -b 16 -L "$work/ima.raw"
+    run_ima() { "$work/ima_encode" "$work/ima.raw" "$work/ima.bin" >"$work/ima.snr"; }
+    run_ffmpeg() {
+        ffmpeg -nostdin -loglevel error -y -i "$work/ima.wav" -c:a adpcm_ima_wav -trellis 8 "$work/ffmpeg.wav"
+    }
+    ima_times=() ffmpeg_times=()
+    for ((i = 0; i < runs; i++)); do
+        ima_times+=("$(seconds run_ima)")
+        ffmpeg_times+=("$(seconds run_ffmpeg)")
+    done
+    med_ima=$(printf '%s\n' "${ima_times[@]}" | median)
+    med_ffmpeg=$(printf '%s\n' "${ffmpeg_times[@]}" | median)
+    vs_ffmpeg=$(awk -v r="$med_ima" -v f="$med_ffmpeg" 'BEGIN { printf "%.2f", r / f }')
+    ffmpeg -nostdin -loglevel error -y -i "$work/ffmpeg.wav" -f s16le "$work/ffmpeg.raw"
+    ffmpeg_snr=$(python3 - "$work/ima.raw" "$work/ffmpeg.raw" <<'EOF'
+import array, math, sys
+source, decoded = array.array("h"), array.array("h")
+source.frombytes(open(sys.argv[1], "rb").read())
+decoded.frombytes(open(sys.argv[2], "rb").read()[:len(source) * 2])
+noise = sum((a - b) ** 2 for a, b in zip(source, decoded))
+print("%.2f" % (10 * math.log10(sum(a * a for a in source) / noise)))
+EOF
+)
+    echo "IMA ADPCM, 60 s at 8000 Hz (medians of $runs runs):"
+    printf '  %-28s %10s %8s\n' "encoder" "seconds" "SNR dB"
+    printf '  %-28s %10.3f %8s\n' "romtone-sounds' encoder" "$med_ima" "$(cat "$work/ima.snr")" \
+        "ffmpeg -trellis 8" "$med_ffmpeg" "$ffmpeg_snr"
+    echo "  romtone / ffmpeg -trellis 8: $vs_ffmpeg"
+    verdict "IMA encoder at most 0.5 x ffmpeg -trellis 8" "$(awk -v v="$vs_ffmpeg" 'BEGIN { print (v <= 0.5) }')" "$vs_ffmpeg"
+    verdict "IMA SNR at least ffmpeg -trellis 8's" \
+        "$(awk -v r="$(cat "$work/ima.snr")" -v f="$ffmpeg_snr" 'BEGIN { print (r >= f) }')" \
+        "$(cat "$work/ima.snr") dB against $ffmpeg_snr dB"
+    rm -f "$work"/ima* "$work"/ffmpeg*
+fi
 
 # Many sounds in one library, built with each generator (Ninja, Unix Makefiles)
 # from the same sounds by two routes: romtone_add_sound_library from the package
