@@ -84,24 +84,23 @@ int64_t nth_smallest(int64_t* values, int count, int n)
     while (count > 8) {
         const int64_t a = values[0], b = values[count / 2], c = values[count - 1];
         const int64_t pivot = std::max(std::min(a, b), std::min(std::max(a, b), c));
-        int less = 0;
-        for (int i = 0; i < count; ++i) {
-            const int64_t value = values[i];
-            values[i] = values[less];
-            values[less] = value;
-            less += value < pivot;
-        }
+        // Moves the values from `from` on that meet the test to the front of them.
+        const auto gather = [&](int from, auto test) {
+            int end = from;
+            for (int i = from; i < count; ++i) {
+                const int64_t value = values[i];
+                values[i] = values[end];
+                values[end] = value;
+                end += test(value);
+            }
+            return end;
+        };
+        const int less = gather(0, [&](int64_t value) { return value < pivot; });
         if (n < less) {
             count = less;
             continue;
         }
-        int same = less;
-        for (int i = less; i < count; ++i) {
-            const int64_t value = values[i];
-            values[i] = values[same];
-            values[same] = value;
-            same += value == pivot;
-        }
+        const int same = gather(less, [&](int64_t value) { return value == pivot; });
         if (n < same) return pivot;
         values += same;
         n -= same;
