@@ -1,0 +1,269 @@
+// libsndfile, loaded when the first sound is opened and reached only here. Files
+// come through its virtual I/O on the caller's FILE*, so that a name is opened by
+// the caller's own opener (UTF-8 on Windows) and a pipe is read as any stream.
+#include "sound_input.h"
+
+#include <sndfile.h>
+
+#include "shape_system.h"
+
+namespace {
+
+constexpr library_names sndfile_names = {"libsndfile.so.1", "libsndfile-1.dll", "libsndfile1"};
+
+struct {
+    decltype(&sf_open_virtual) open_virtual;
+    decltype(&sf_readf_float) readf_float;
+    decltype(&sf_close) close;
+    decltype(&sf_error) error;
+    decltype(&sf_strerror) strerror;
+    decltype(&sf_command) command;
+} sf;
+library_once sndfile_once;
+
+bool sndfile_ready(std::string& error)
+{
+    return library_ready(
+        sndfile_once, sndfile_names,
+        [](void* library, std::string& why) {
+            return library_bind(library, sndfile_names, "sf_open_virtual", sf.open_virtual, why) &&
+                   library_bind(library, sndfile_names, "sf_readf_float", sf.readf_float, why) &&
+                   library_bind(library, sndfile_names, "sf_close", sf.close, why) &&
+                   library_bind(library, sndfile_names, "sf_error", sf.error, why) &&
+                   library_bind(library, sndfile_names, "sf_strerror", sf.strerror, why) &&
+                   library_bind(library, sndfile_names, "sf_command", sf.command, why);
+        },
+        error);
+}
+
+constexpr size_t copy_block = 65536;
+// The frames read at a time to count those of a sound whose count is an estimate.
+constexpr int64_t count_block = 4096;
+
+}  // namespace
+
+struct sound_input {
+    FILE* stream;      // the caller's, or scratch
+    FILE* scratch;     // the copy of a stream that cannot seek; owned
+    int64_t start;     // where the sound starts in stream
+    int64_t size;      // its bytes from there
+    bool stream_failed;
+    bool started;      // a frame was read since the file was opened
+    SNDFILE* file;
+    sound_source source;
+};
+
+namespace {
+
+// The virtual I/O: positions count from where the sound starts in the stream.
+sf_count_t vio_length(void* user) { return static_cast<sound_input*>(user)->size; }
+
+sf_count_t vio_tell(void* user)
+{
+    const auto* sound = static_cast<sound_input*>(user);
+    const int64_t at = stream_tell(sound->stream);
+    return at < 0 ? -1 : at - sound->start;
+}
+
+sf_count_t vio_seek(sf_count_t offset, int whence, void* user)
+{
+    auto* sound = static_cast<sound_input*>(user);
+    int64_t base = sound->start;
+    if (whence == SEEK_CUR) base = stream_tell(sound->stream);
+    if (whence == SEEK_END) base = sound->start + sound->size;
+    if (base < 0 || !stream_seek(sound->stream, base + offset, SEEK_SET)) return -1;
+    return vio_tell(user);
+}
+
+sf_count_t vio_read(void* data, sf_count_t count, void* user)
+{
+    auto* sound = static_cast<sound_input*>(user);
+    const size_t got = std::fread(data, 1, static_cast<size_t>(count), sound->stream);
+    if (got < static_cast<size_t>(count) && std::ferror(sound->stream)) sound->stream_failed = true;
+    return static_cast<sf_count_t>(got);
+}
+
+sf_count_t vio_write(const void*, sf_count_t, void*) { return 0; }
+
+SF_VIRTUAL_IO vio = {vio_length, vio_seek, vio_read, vio_write, vio_tell};
+
+// Copies the rest of stream to a scratch file, which the sound is then read from.
+bool copy_to_scratch(sound_input& sound, std::string& error)
+{
+    sound.scratch = scratch_stream();
+    if (sound.scratch == nullptr) {
+        error = "no scratch file can be made for the copy that a pipe is read from";
+        return false;
+    }
+    std::vector<char> block(copy_block);
+    size_t got;
+    while ((got = std::fread(block.data(), 1, block.size(), sound.stream)) > 0)
+        if (std::fwrite(block.data(), 1, got, sound.scratch) != got) break;
+    if (std::ferror(sound.stream)) error = "reading it failed";
+    else if (std::fflush(sound.scratch) != 0 || std::ferror(sound.scratch) || !stream_seek(sound.scratch, 0, SEEK_SET))
+        error = "the copy that a pipe is read from could not be written to a scratch file";
+    sound.stream = sound.scratch;
+    sound.start = 0;
+    sound.size = stream_size(sound.scratch);
+    return error.empty() && sound.size >= 0;
+}
+
+std::string format_name(int format)
+{
+    SF_FORMAT_INFO info = {format, nullptr, nullptr};
+    if (sf.command(nullptr, SFC_GET_FORMAT_INFO, &info, sizeof info) != 0 || info.name == nullptr)
+        return "format " + std::to_string(format);
+    return info.name;
+}
+
+int level_bits(int subformat)
+{
+    switch (subformat) {
+    case SF_FORMAT_PCM_S8:
+    case SF_FORMAT_PCM_U8:
+        return 8;
+    case SF_FORMAT_PCM_16:
+    case SF_FORMAT_ALAW:
+    case SF_FORMAT_ULAW:
+    case SF_FORMAT_IMA_ADPCM:
+    case SF_FORMAT_MS_ADPCM:
+        return 16;
+    default:
+        return 0;
+    }
+}
+
+// The bytes one sample of encoding takes, where that is fixed; 0 otherwise.
+int64_t sample_width(int encoding)
+{
+    switch (encoding) {
+    case SF_FORMAT_PCM_S8:
+    case SF_FORMAT_PCM_U8:
+    case SF_FORMAT_ALAW:
+    case SF_FORMAT_ULAW:
+        return 1;
+    case SF_FORMAT_PCM_16:
+        return 2;
+    case SF_FORMAT_PCM_24:
+        return 3;
+    case SF_FORMAT_PCM_32:
+    case SF_FORMAT_FLOAT:
+        return 4;
+    case SF_FORMAT_DOUBLE:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+// Whether the declared frames can be taken as those decoded. MP3's count comes from
+// its header or its size and bit rate, Ogg's from its last page's position, and a
+// codec's from its header: none is the frames decoded. Samples of a fixed width are
+// counted from the data's size, and a count that the file's bytes could not hold is
+// a header's lie, not to be padded out to.
+bool count_is_exact(int container, int encoding, const SF_INFO& info, int64_t size)
+{
+    const int64_t width = sample_width(encoding);
+    return container != SF_FORMAT_MPEG && container != SF_FORMAT_OGG && width > 0 && info.frames >= 0 &&
+           info.frames <= size / width / info.channels;
+}
+
+// Opens sound's stream from the sound's start; its error is libsndfile's own, or the stream's.
+bool open_file(sound_input& sound, std::string& error)
+{
+    SF_INFO info = {};
+    sound.stream_failed = false;
+    sound.started = false;
+    if (!stream_seek(sound.stream, sound.start, SEEK_SET)) {
+        error = "it cannot be read again from its start";
+        return false;
+    }
+    sound.file = sf.open_virtual(&vio, SFM_READ, &info, &sound);
+    if (sound.file == nullptr) {
+        error = sound.stream_failed ? "reading it failed" : sf.strerror(nullptr);
+        return false;
+    }
+    if (info.samplerate <= 0 || info.channels <= 0) {
+        error = "it declares no sample rate or no channel";
+        return false;
+    }
+    const int container = info.format & SF_FORMAT_TYPEMASK;
+    const int encoding = info.format & SF_FORMAT_SUBMASK;
+    sound.source.sample_rate = static_cast<uint32_t>(info.samplerate);
+    sound.source.channels = static_cast<uint32_t>(info.channels);
+    sound.source.frames = info.frames;
+    sound.source.frames_estimated = !count_is_exact(container, encoding, info, sound.size);
+    sound.source.level_bits = level_bits(encoding);
+    sound.source.format = format_name(container) + ", " + format_name(encoding);
+    return true;
+}
+
+}  // namespace
+
+sound_input* sound_open(FILE* stream, std::string& error)
+{
+    if (!sndfile_ready(error)) return nullptr;
+    auto* sound = new sound_input{stream, nullptr, stream_tell(stream), stream_size(stream), false, false, nullptr, {}};
+    const bool seekable = sound->start >= 0 && sound->size >= 0;
+    if (seekable) sound->size = sound->size > sound->start ? sound->size - sound->start : 0;
+    if ((seekable || copy_to_scratch(*sound, error)) && open_file(*sound, error)) return sound;
+    sound_close(sound);
+    return nullptr;
+}
+
+const sound_source& sound_described(const sound_input* sound) { return sound->source; }
+
+int64_t sound_read(sound_input* sound, float* samples, int64_t count, std::string& error)
+{
+    if (sound->file == nullptr) {
+        error = "it cannot be read again from its start";
+        return -1;
+    }
+    sound->started = true;
+    const sf_count_t got = sf.readf_float(sound->file, samples, count);
+    if (sound->stream_failed) error = "reading it failed";
+    else if (sf.error(sound->file) != SF_ERR_NO_ERROR) error = sf.strerror(sound->file);
+    else return got;
+    return -1;
+}
+
+bool sound_rewind(sound_input* sound, std::string& error)
+{
+    if (sound->file != nullptr && !sound->started) return true;
+    if (sound->file != nullptr) sf.close(sound->file);
+    sound->file = nullptr;
+    return open_file(*sound, error);
+}
+
+int64_t sound_count_frames(sound_input* sound, std::string& error)
+{
+    if (!sound->source.frames_estimated) return sound->source.frames;
+    std::vector<float> block(static_cast<size_t>(count_block) * sound->source.channels);
+    int64_t frames = 0;
+    int64_t got;
+    while ((got = sound_read(sound, block.data(), count_block, error)) > 0) frames += got;
+    if (got < 0 || !sound_rewind(sound, error)) return -1;
+    return frames;
+}
+
+void sound_close(sound_input* sound)
+{
+    if (sound == nullptr) return;
+    if (sound->file != nullptr) sf.close(sound->file);
+    if (sound->scratch != nullptr) std::fclose(sound->scratch);
+    delete sound;
+}
+
+std::vector<sound_format_name> sound_formats(std::string& error)
+{
+    std::vector<sound_format_name> formats;
+    int count = 0;
+    if (!sndfile_ready(error) || sf.command(nullptr, SFC_GET_FORMAT_MAJOR_COUNT, &count, sizeof count) != 0)
+        return formats;
+    for (int index = 0; index < count; ++index) {
+        SF_FORMAT_INFO info = {index, nullptr, nullptr};
+        if (sf.command(nullptr, SFC_GET_FORMAT_MAJOR, &info, sizeof info) == 0 && info.name != nullptr)
+            formats.push_back({info.name, info.extension != nullptr ? info.extension : ""});
+    }
+    return formats;
+}

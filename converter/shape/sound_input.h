@@ -1,0 +1,61 @@
+// Sound files of every kind libsndfile reads (WAV of any encoding, W64, AIFF, FLAC,
+// Ogg Vorbis and Opus, MP3), as frames of floats at full scale 1.0. libsndfile is
+// loaded at the first open, and no other unit sees its types.
+//
+//     std::string error;
+//     sound_input* sound = sound_open(stream, error);   // the caller's FILE*
+//     if (sound == nullptr) { /* error says why */ }
+//     std::vector<float> frames(1024 * sound_described(sound).channels);
+//     int64_t got;
+//     while ((got = sound_read(sound, frames.data(), 1024, error)) > 0) { ... }
+//     if (got < 0) { /* a read error: error says it */ }
+//     sound_close(sound);
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+struct sound_input;
+
+struct sound_source {
+    uint32_t sample_rate;
+    uint32_t channels;
+    // As the file declares them; where frames_estimated, only a guess (MP3's, Ogg's, a
+    // codec's header), which sound_count_frames replaces with the frames decoded.
+    int64_t frames;
+    bool frames_estimated;
+    // The width of the integer levels every decoded value lies on: 8 or 16 for PCM
+    // (and A-law, µ-law and ADPCM, which decode to 16-bit levels), 0 where they are
+    // finer (24 and 32 bits, floats, lossy codecs).
+    int level_bits;
+    std::string format;  // libsndfile's names: "WAV (Microsoft), Signed 24 bit PCM"
+};
+
+// Opens the sound that starts at stream's position; the stream stays the caller's, to
+// close after sound_close. A stream that cannot seek (a pipe) is first copied to a
+// scratch file, since libsndfile seeks in every file. Returns null, with error saying
+// why, when libsndfile cannot be loaded, the copy fails, or the file is not a sound
+// libsndfile reads (its own words).
+sound_input* sound_open(FILE* stream, std::string& error);
+const sound_source& sound_described(const sound_input* sound);
+// Reads up to count frames, their channels interleaved, into samples. Returns the
+// frames read, 0 at the end, or -1 with error set where libsndfile or the stream
+// reports a read error: a sound is never given short as if it had ended.
+int64_t sound_read(sound_input* sound, float* samples, int64_t count, std::string& error);
+// Back to the first frame; false with error set when the file cannot be opened again.
+bool sound_rewind(sound_input* sound, std::string& error);
+// The frames the sound holds: as declared, or where that is an estimate, decoded and
+// counted (the sound is then at its first frame again). -1 with error on a read error.
+int64_t sound_count_frames(sound_input* sound, std::string& error);
+void sound_close(sound_input* sound);
+
+// The kinds of file this libsndfile reads, one name each ("WAV (Microsoft)", "FLAC
+// (Free Lossless Audio Codec)"), with their usual extension; empty, with error set,
+// when it cannot be loaded.
+struct sound_format_name {
+    std::string name;
+    std::string extension;
+};
+std::vector<sound_format_name> sound_formats(std::string& error);
