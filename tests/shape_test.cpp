@@ -489,12 +489,43 @@ TEST(ShapeReadErrors, FailTheSound)
     std::fclose(stream);
 }
 
-TEST(ShapeReadErrors, AFileThatIsNoSoundGetsLibsndfilesCause)
+// What no sound needs is refused before anything is read: rates far apart, and more
+// frames than a sound can have.
+TEST(ShapeRefusals, RatesFarApartAndTooManyFrames)
+{
+    REQUIRE_TOOL("sox");
+    make_reference();
+    const shaped far_apart = shape_file(file(reference), at_rate(44100 * 257));
+    EXPECT_FALSE(far_apart.ok);
+    EXPECT_EQ(far_apart.error, "resampling from 44100 to 11333700 Hz is refused: the rates are more than 256 times apart");
+    shape_options too_many = at_rate(88200);
+    too_many.frames = int64_t(1) << 31;
+    const shaped long_one = shape_file(file(reference), too_many);
+    EXPECT_FALSE(long_one.ok);
+    EXPECT_EQ(long_one.error, "at 88200 Hz it would have 4294967296 frames, more than the 4294967295 a sound can have");
+}
+
+// A file libsndfile cannot read gets its cause; one whose LIST chunk libsndfile would
+// read for ever (a part declaring nearly 4 GiB, which its count wraps) is refused first.
+TEST(ShapeReadErrors, AFileThatIsNoSoundGetsItsCause)
 {
     support::write_file(file("text.wav"), std::string(300, 'x'));
-    const shaped result = shape_file(file("text.wav"), shape_options());
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "Format not recognised.");
+    const shaped text = shape_file(file("text.wav"), shape_options());
+    EXPECT_FALSE(text.ok);
+    EXPECT_EQ(text.error, "Format not recognised.");
+
+    support::wave_layout looping = support::mono8("abcdefgh");
+    looping.before_data = support::chunk("LIST", "INFO" "ISFX" + support::le32(0xFFFFFFF3) + "123456789012");
+    support::write_file(file("looping.wav"), support::wave_bytes(looping));
+    const shaped broken = shape_file(file("looping.wav"), shape_options());
+    EXPECT_FALSE(broken.ok);
+    EXPECT_EQ(broken.error, "a part of its LIST chunk declares a size of 2 GiB or more: the header is broken");
+
+    looping.before_data = support::chunk("LIST", "INFO" "ISFT" + support::le32(4) + "abcd");
+    support::write_file(file("list.wav"), support::wave_bytes(looping));
+    const shaped listed = shape_file(file("list.wav"), shape_options());
+    EXPECT_TRUE(listed.ok) << listed.error;
+    EXPECT_EQ(std::string(listed.values.begin(), listed.values.end()), "abcdefgh");
 }
 
 // A pipe, which cannot seek, is read as the file it carries.

@@ -38,6 +38,10 @@ bool soxr_ready(std::string& error)
 // player could show.
 constexpr unsigned long quality_recipe = SOXR_HQ;
 
+// Rates further apart than this are refused: no sound needs them (768 kHz to 3 kHz is
+// 256), and soxr's filters for far larger ratios take seconds, or fail.
+constexpr uint64_t widest_ratio = 256;
+
 }  // namespace
 
 struct resampler {
@@ -46,6 +50,11 @@ struct resampler {
 
 resampler* resampler_open(uint32_t from_rate, uint32_t to_rate, std::string& error)
 {
+    if (from_rate == 0 || to_rate == 0 || from_rate > to_rate * widest_ratio || to_rate > from_rate * widest_ratio) {
+        error = "resampling from " + std::to_string(from_rate) + " to " + std::to_string(to_rate) +
+                " Hz is refused: the rates are more than " + std::to_string(widest_ratio) + " times apart";
+        return nullptr;
+    }
     if (!soxr_ready(error)) return nullptr;
     const soxr_io_spec_t io = calls.io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
     const soxr_quality_spec_t quality = calls.quality_spec(quality_recipe, 0);

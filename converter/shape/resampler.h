@@ -14,7 +14,8 @@
 
 struct resampler;
 
-// Returns null, with error saying why, when libsoxr cannot be loaded or refuses the rates.
+// Returns null, with error saying why, when libsoxr cannot be loaded or refuses the
+// rates, or they are more than 256 times apart.
 resampler* resampler_open(uint32_t from_rate, uint32_t to_rate, std::string& error);
 // Takes up to count samples of in (taken says how many; in null: the input has ended)
 // and gives up to room resampled ones in out (made). The output keeps the input's

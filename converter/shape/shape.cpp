@@ -268,11 +268,11 @@ bool shape(sound_input* sound, const shape_options& options, const levels& range
 
 uint64_t shaped_frames(uint64_t frames, uint32_t from_rate, uint32_t to_rate)
 {
-    if (from_rate == to_rate || from_rate == 0) return frames;
+    if (from_rate == to_rate || from_rate == 0 || frames == 0) return frames;
     const uint64_t seconds = frames / from_rate;
     const uint64_t rest = frames % from_rate;
     if (seconds > (std::numeric_limits<uint64_t>::max() - to_rate) / to_rate) return std::numeric_limits<uint64_t>::max();
-    return seconds * to_rate + (rest * to_rate + from_rate / 2) / from_rate;
+    return std::max<uint64_t>(1, seconds * to_rate + (rest * to_rate + from_rate / 2) / from_rate);
 }
 
 bool shape_8bit(sound_input* sound, const shape_options& options, std::vector<uint8_t>& values, shape_report& report,

@@ -50,7 +50,8 @@ struct shape_report {
 inline constexpr uint64_t shape_max_frames = UINT32_MAX;
 
 // The frames that a sound of frames frames at from_rate has at to_rate, which is what
-// the shaping gives: the nearest whole number to frames * to_rate / from_rate.
+// the shaping gives: the nearest whole number to frames * to_rate / from_rate (half up),
+// and at least 1 where frames is not 0.
 uint64_t shaped_frames(uint64_t frames, uint32_t from_rate, uint32_t to_rate);
 
 // The sound from its first frame, shaped into shaped_frames(frames) values. False, with

@@ -27,6 +27,9 @@ library_function library_function_named(void* library, const char* name);
 // The library's file name on this system, as messages give it.
 const char* library_file(const library_names& names);
 
+// Makes stream read bytes as they are: Windows opens standard input in text mode, which
+// would take CR LF for LF and a 0x1A byte for the end.
+void stream_binary(FILE* stream);
 // The size of the file behind stream, or -1 where it is not a regular file (a pipe, a
 // device), which cannot seek.
 int64_t stream_size(FILE* stream);

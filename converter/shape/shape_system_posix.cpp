@@ -22,6 +22,8 @@ library_function library_function_named(void* library, const char* name)
 
 const char* library_file(const library_names& names) { return names.soname; }
 
+void stream_binary(FILE*) {}
+
 int64_t stream_size(FILE* stream)
 {
     struct stat file;

@@ -4,6 +4,8 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <fcntl.h>
+#include <io.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -57,6 +59,8 @@ library_function library_function_named(void* library, const char* name)
 }
 
 const char* library_file(const library_names& names) { return names.dll; }
+
+void stream_binary(FILE* stream) { _setmode(_fileno(stream), _O_BINARY); }
 
 int64_t stream_size(FILE* stream)
 {

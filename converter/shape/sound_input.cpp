@@ -5,6 +5,9 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "shape_system.h"
 
 namespace {
@@ -168,6 +171,60 @@ bool count_is_exact(int container, int encoding, const SF_INFO& info, int64_t si
            info.frames <= size / width / info.channels;
 }
 
+bool read4(FILE* stream, unsigned char (&bytes)[4]) { return std::fread(bytes, 1, 4, stream) == 4; }
+
+bool is(const unsigned char (&bytes)[4], const char* tag) { return std::memcmp(bytes, tag, 4) == 0; }
+
+uint32_t size_of(const unsigned char (&bytes)[4], bool big_endian)
+{
+    return big_endian ? uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3]
+                      : uint32_t(bytes[3]) << 24 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[1]) << 8 | bytes[0];
+}
+
+// The parts of a LIST chunk as libsndfile walks them: "INFO" and "adtl" stand alone,
+// "exif", "data" or four zeros end the walk, any other tag has a size. A size of 2 GiB
+// or more is added to libsndfile's 32-bit count of the chunk read (1.2.2 as well),
+// which wraps, and it then jumps back and reads the same part again, for ever.
+bool list_loops(FILE* stream, int64_t length, bool big_endian)
+{
+    for (int64_t done = 0; done + 8 <= length;) {
+        unsigned char tag[4];
+        unsigned char size[4];
+        if (!read4(stream, tag)) return false;
+        done += 4;
+        if (is(tag, "INFO") || is(tag, "adtl")) continue;
+        if (is(tag, "exif") || is(tag, "data") || is(tag, "\0\0\0\0") || !read4(stream, size)) return false;
+        const uint32_t part = size_of(size, big_endian);
+        if (part >= 0x80000000) return true;
+        done += 4 + part + (part & 1);
+        if (!stream_seek(stream, part + (part & 1), SEEK_CUR)) return false;
+    }
+    return false;
+}
+
+// Whether the sound is a RIFF WAVE file with a LIST chunk that libsndfile would read
+// for ever. No file that any program wrote has one.
+bool riff_list_loops(const sound_input& sound)
+{
+    FILE* const stream = sound.stream;
+    unsigned char riff[4];
+    unsigned char size[4];
+    unsigned char form[4];
+    if (!stream_seek(stream, sound.start, SEEK_SET) || !read4(stream, riff) || !read4(stream, size) || !read4(stream, form))
+        return false;
+    const bool big_endian = is(riff, "RIFX");
+    if (!(big_endian || is(riff, "RIFF")) || !is(form, "WAVE")) return false;
+    for (int64_t at = 12; at + 8 <= sound.size;) {
+        unsigned char tag[4];
+        unsigned char length[4];
+        if (!stream_seek(stream, sound.start + at, SEEK_SET) || !read4(stream, tag) || !read4(stream, length)) return false;
+        const int64_t chunk = size_of(length, big_endian);
+        if (is(tag, "LIST") && list_loops(stream, std::min(chunk, sound.size - at - 8), big_endian)) return true;
+        at += 8 + chunk + (chunk & 1);
+    }
+    return false;
+}
+
 // Opens sound's stream from the sound's start; its error is libsndfile's own, or the stream's.
 bool open_file(sound_input& sound, std::string& error)
 {
@@ -203,10 +260,16 @@ bool open_file(sound_input& sound, std::string& error)
 sound_input* sound_open(FILE* stream, std::string& error)
 {
     if (!sndfile_ready(error)) return nullptr;
+    stream_binary(stream);
     auto* sound = new sound_input{stream, nullptr, stream_tell(stream), stream_size(stream), false, false, nullptr, {}};
     const bool seekable = sound->start >= 0 && sound->size >= 0;
     if (seekable) sound->size = sound->size > sound->start ? sound->size - sound->start : 0;
-    if ((seekable || copy_to_scratch(*sound, error)) && open_file(*sound, error)) return sound;
+    bool readable = seekable || copy_to_scratch(*sound, error);
+    if (readable && riff_list_loops(*sound)) {
+        error = "a part of its LIST chunk declares a size of 2 GiB or more: the header is broken";
+        readable = false;
+    }
+    if (readable && open_file(*sound, error)) return sound;
     sound_close(sound);
     return nullptr;
 }
@@ -238,6 +301,7 @@ bool sound_rewind(sound_input* sound, std::string& error)
 int64_t sound_count_frames(sound_input* sound, std::string& error)
 {
     if (!sound->source.frames_estimated) return sound->source.frames;
+    if (!sound_rewind(sound, error)) return -1;
     std::vector<float> block(static_cast<size_t>(count_block) * sound->source.channels);
     int64_t frames = 0;
     int64_t got;

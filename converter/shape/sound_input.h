@@ -46,8 +46,9 @@ const sound_source& sound_described(const sound_input* sound);
 int64_t sound_read(sound_input* sound, float* samples, int64_t count, std::string& error);
 // Back to the first frame; false with error set when the file cannot be opened again.
 bool sound_rewind(sound_input* sound, std::string& error);
-// The frames the sound holds: as declared, or where that is an estimate, decoded and
-// counted (the sound is then at its first frame again). -1 with error on a read error.
+// The frames the sound holds: as declared, or where that is an estimate, decoded from
+// the first and counted (the sound is then at its first frame again). -1 with error on
+// a read error.
 int64_t sound_count_frames(sound_input* sound, std::string& error);
 void sound_close(sound_input* sound);
 
