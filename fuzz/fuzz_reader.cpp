@@ -1,33 +1,18 @@
 // libFuzzer target: any bytes through wave_open_read, then every accepted file read
 // in each of the reader's ways. All ways must hand out the same samples, reads past
 // the end of the file give 0, and wave_at_end tells the two apart.
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <romtone/wave.h>
 
+#include "memory_file.h"
+
 namespace {
 
-// One in-memory file for the whole process, rewritten for each input and opened by path.
-int input_fd = -1;
-std::string input_path;
-
-void check(bool ok)
-{
-    if (!ok) std::abort();
-}
-
-void store(const uint8_t* data, size_t size)
-{
-    check(ftruncate(input_fd, 0) == 0);
-    check(pwrite(input_fd, data, size, 0) == static_cast<ssize_t>(size));
-}
+using memory_file::check;
 
 // A file can declare 4G frames; reading a few thousand samples past its bytes
 // covers the end just as well.
@@ -41,7 +26,7 @@ int samples_to_read(const wave_info& info, size_t size)
 // Opens the stored file again; it must describe itself the same way every time.
 void reopen(const wave_info& first)
 {
-    const wave_info again = wave_open_read(input_path.c_str());
+    const wave_info again = wave_open_read(memory_file::path.c_str());
     check(again.frame_count == first.frame_count && again.channels == first.channels &&
           again.bits_per_sample == first.bits_per_sample && again.sample_rate == first.sample_rate);
     check(wave_at_end() == 0);
@@ -62,16 +47,14 @@ int read_singly(std::vector<int16_t>& samples, int count)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    input_fd = memfd_create("fuzz_reader_input", 0);
-    check(input_fd >= 0);
-    input_path = "/proc/self/fd/" + std::to_string(input_fd);
+    memory_file::make("fuzz_reader_input");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    store(data, size);
-    const wave_info info = wave_open_read(input_path.c_str());
+    memory_file::store(data, size);
+    const wave_info info = wave_open_read(memory_file::path.c_str());
     if (info.frame_count == 0) return 0;
     check(wave_at_end() == 0);
     const int count = samples_to_read(info, size);

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
-"""Writes the fuzz seed corpus: tiny wave files, some accepted and some refused.
+"""Writes the fuzz seed corpus: tiny wave files, some accepted and some refused, and a
+tiny file of each other kind that libsndfile reads, made by sox and ffmpeg.
 
     python3 fuzz/make_corpus.py fuzz/corpus
 """
 import os
+import shutil
 import struct
+import subprocess
 import sys
+import tempfile
 
 
 def chunk(tag, payload):
@@ -50,12 +54,43 @@ SEEDS = {
 }
 
 
+# A tenth of a second of two tones in 16-bit stereo at 8000 Hz, and the tools' commands
+# that make each kind from it ({0}: the source, {1}: the seed).
+TOOL_SEEDS = {
+    "sound_float.wav": "sox {0} -e floating-point -b 32 {1}",
+    "sound_ext24.wav": "ffmpeg -loglevel error -y -i {0} -c:a pcm_s24le {1}",
+    "sound_alaw.wav": "sox {0} -e a-law {1}",
+    "sound_ulaw.wav": "sox {0} -e u-law {1}",
+    "sound_ima.wav": "ffmpeg -loglevel error -y -i {0} -c:a adpcm_ima_wav {1}",
+    "sound_ms.wav": "ffmpeg -loglevel error -y -i {0} -c:a adpcm_ms {1}",
+    "sound.w64": "sox {0} {1}",
+    "sound.aiff": "sox {0} {1}",
+    "sound.flac": "sox {0} {1}",
+    "sound.ogg": "ffmpeg -loglevel error -y -i {0} -c:a libvorbis {1}",
+    "sound.opus": "ffmpeg -loglevel error -y -i {0} -c:a libopus {1}",
+    "sound.mp3": "ffmpeg -loglevel error -y -i {0} -c:a libmp3lame {1}",
+}
+
+
+def tool_seeds(folder):
+    if not shutil.which("sox") or not shutil.which("ffmpeg"):
+        print("make_corpus: sox or ffmpeg is missing, so only the wave seeds are written", file=sys.stderr)
+        return
+    with tempfile.TemporaryDirectory() as scratch:
+        source = os.path.join(scratch, "source.wav")
+        subprocess.run(["sox", "-n", "-r", "8000", "-c", "2", "-b", "16", source,
+                        "synth", "0.1", "sine", "440", "sine", "660"], check=True)
+        for name, command in TOOL_SEEDS.items():
+            subprocess.run(command.format(source, os.path.join(folder, name)).split(), check=True)
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "corpus")
     os.makedirs(folder, exist_ok=True)
     for name, data in SEEDS.items():
         with open(os.path.join(folder, name), "wb") as f:
             f.write(data)
+    tool_seeds(folder)
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${FUZZ_SECONDS:-60}
 build=${FUZZ_BUILD_DIR:-build-fuzz}
-targets=(fuzz_reader fuzz_convert)
+targets=(fuzz_reader fuzz_convert fuzz_shape)
 
 # libFuzzer's runtime ships with clang's compiler-rt (Debian: libclang-rt-14-dev).
 probe=$(mktemp -d)
@@ -49,5 +49,5 @@ for target in "${targets[@]}"; do
         exit 1
     fi
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$probe/$target.log")
-    echo "fuzz: $target ran $runs inputs, found nothing; corpus $(ls fuzz/corpus fuzz/findings | grep -c .wav) -> $(ls "$corpus" | wc -l)"
+    echo "fuzz: $target ran $runs inputs, found nothing; corpus $(ls fuzz/corpus fuzz/findings | grep -c '\.') -> $(ls "$corpus" | wc -l)"
 done
