@@ -24,6 +24,8 @@ struct fit_case {
     array_bytes bytes;
 };
 
+void PrintTo(const fit_case& c, std::ostream* os) { *os << c.name; }
+
 class FitRate : public testing::TestWithParam<fit_case> {};
 
 // The rate found is the highest within the budget: one more hertz passes it, unless

@@ -202,6 +202,8 @@ const file_kind kinds[] = {
     {"24-bit WAV at 96 kHz", "s24_96.wav", "sox reference.wav -b 24 -r 96000 s24_96.wav", false, 96000},
 };
 
+void PrintTo(const file_kind& kind, std::ostream* os) { *os << kind.name; }
+
 void make_kind(const file_kind& kind)
 {
     make_reference();
