@@ -234,7 +234,7 @@ std::vector<refusal_case> sounds_refusals()
          }},
         {"a header with no table name", [](paths p) -> refused_run {
              return {{"--header", "int.h", p.out, p.a},
-                     "the header's name int.h gives the table the name \"int\", which is not a C identifier or is a keyword\n"};
+                     "the header's name int.h gives the table the name \"int\", which is a keyword of C or C++\n"};
          }},
         {"a stereo sound after a good one", [](paths p) -> refused_run { return {{p.out, p.a, p.stereo}, message_not_single}; }},
         {"a missing sound", [](paths p) -> refused_run { return {{p.out, p.a, p.missing}, message_not_normal}; }},
@@ -242,10 +242,12 @@ std::vector<refusal_case> sounds_refusals()
              return {{p.out, p.a, p.silent}, "the sound " + p.silent + " has a sample rate of 0 Hz, which no player can play\n"};
          }},
         {"a section with a quote", [](paths p) -> refused_run {
-             return {{"--section", "a\"b", p.out, p.a}, "the section name \"a\"b\" holds a quote, a backslash or a line end\n"};
+             return {{"--section", "a\"b", p.out, p.a},
+                     "the section name \"a\"b\" is not a name: it may hold only letters, digits, dots, underscores and "
+                     "dollar signs, and at least one\n"};
          }},
         {"a missing argument file", [](paths p) -> refused_run {
-             return {{p.out, "@" + p.none}, "can't read the argument file " + p.none + "\n"};
+             return {{p.out, "@" + p.none}, "can't read the argument file " + p.none + ": no such file or directory\n"};
          }},
     };
 }

@@ -1,6 +1,6 @@
 #include "sound_files.h"
 
-#include <cctype>
+#include <cerrno>
 #include <cstdio>
 
 #include "c_array.h"
@@ -23,7 +23,8 @@ void declare(FILE* out, const std::string& id)
 }
 
 // A file's own name inside a comment: without its folder it holds no "/", so it
-// cannot end the comment, and control characters show as "?".
+// cannot end the comment, and ASCII's control characters show as "?" (whatever the
+// locale: the same sounds give the same files everywhere).
 std::string in_comment(const char* path)
 {
     std::string name;
@@ -32,35 +33,56 @@ std::string in_comment(const char* path)
             name.clear();
             continue;
         }
-        name += std::iscntrl(static_cast<unsigned char>(*c)) != 0 ? '?' : *c;
+        const auto byte = static_cast<unsigned char>(*c);
+        name += byte < 0x20 || byte == 0x7F ? '?' : *c;
     }
     return name;
 }
 
+std::string in_folder(const sound_library& library, const std::string& name) { return library.folder + "/" + name; }
+std::string sound_file_name(const sound_entry& sound, bool as_text) { return sound.id + (as_text ? ".txt" : ".c"); }
+
 // Opens folder/name for a whole new text, or prints why it cannot be written.
 FILE* open_in(const sound_library& library, const std::string& name, std::string& path)
 {
-    path = library.folder + "/" + name;
+    path = in_folder(library, name);
+    errno = 0;
     FILE* const out = output_open(path.c_str());
-    if (out == nullptr) std::printf(sounds_cannot_write, path.c_str());
+    if (out == nullptr) fail(sounds_cannot_write, path.c_str(), system_reason(errno));
     return out;
 }
 
-// Closes a text opened by open_in; an unchanged file is left as it was.
-bool close_written(FILE* out, const std::string& path, bool complete)
+// Closes a text opened by open_in; an unchanged file is left as it was. error is the
+// errno of a write that failed already, else 0.
+bool close_written(FILE* out, const std::string& path, bool complete, int error = 0)
 {
+    errno = error;
     const bool written = complete && std::fflush(out) == 0 && !std::ferror(out);
+    error = errno;
     if (output_close(written, true)) return true;
-    std::printf(sounds_cannot_write, path.c_str());
+    fail(sounds_cannot_write, path.c_str(), system_reason(error != 0 ? error : errno));
     return false;
 }
 
 }  // namespace
 
+std::vector<std::string> written_files(const sound_library& library, const std::vector<sound_entry>& sounds,
+                                       const written_parts& parts)
+{
+    std::vector<std::string> paths;
+    if (parts.sounds)
+        for (const sound_entry& sound : sounds) paths.push_back(in_folder(library, sound_file_name(sound, parts.as_text)));
+    if (parts.header) {
+        paths.push_back(in_folder(library, library.header));
+        paths.push_back(in_folder(library, library.table + ".c"));
+    }
+    return paths;
+}
+
 bool write_sound_file(const sound_library& library, const sound_entry& sound, conversion& record, bool as_text)
 {
     std::string path;
-    FILE* const out = open_in(library, sound.id + (as_text ? ".txt" : ".c"), path);
+    FILE* const out = open_in(library, sound_file_name(sound, as_text), path);
     if (out == nullptr) {
         conversion_abandon(record);
         return false;
@@ -71,22 +93,24 @@ bool write_sound_file(const sound_library& library, const sound_entry& sound, co
         if (library.section != nullptr) std::fprintf(out, "__attribute__((section(\"%s\")))\n", library.section);
     }
     const uint32_t rate = record.file.info.sample_rate;
+    errno = 0;
     const conversion_failure failure = conversion_write(record, out, as_text ? c_array_name : sound.id.c_str());
+    const int error = errno;
     if (!as_text)
         std::fprintf(out, "const unsigned int %s_len = sizeof %s;\nconst unsigned long %s_rate = %luUL;\n",
                      sound.id.c_str(), sound.id.c_str(), sound.id.c_str(), static_cast<unsigned long>(rate));
     if (failure == conversion_failure::cannot_read) {
         output_close(false, true);
-        std::printf(sounds_cannot_read, sound.path);
+        fail(sounds_cannot_read, sound.path);
         return false;
     }
-    return close_written(out, path, failure == conversion_failure::none);
+    return close_written(out, path, failure == conversion_failure::none, failure == conversion_failure::none ? 0 : error);
 }
 
 bool write_library_header(const sound_library& library, const std::vector<sound_entry>& sounds)
 {
-    std::string guard = "ROMTONE_SOUNDS_" + library.table + "_H";
-    for (char& c : guard) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // In the table's own case: headers whose names differ only in case get guards of their own.
+    const std::string guard = "ROMTONE_SOUNDS_" + library.table + "_H";
     std::string path;
     FILE* out = open_in(library, library.header, path);
     if (out == nullptr) return false;

@@ -15,6 +15,15 @@ struct sound_library {
     std::string table;    // the name of the table of the sounds
 };
 
+// What a run writes: the sounds' files (as_text: their texts), the header and the table.
+struct written_parts {
+    bool sounds;
+    bool as_text;
+    bool header;
+};
+// The path of every file a run of these parts writes, in the order it writes them.
+std::vector<std::string> written_files(const sound_library& library, const std::vector<sound_entry>& sounds,
+                                       const written_parts& parts);
 // Writes folder/<id>.c for the sound that record has open, which it closes; as_text,
 // folder/<id>.txt with romtone's text alone. Returns false, having printed why, when
 // it could not be written whole.

@@ -1,23 +1,80 @@
-// romtone-sounds' lines, formats for printf. A sound romtone refuses gets romtone's
-// line and romtone-info's lines instead. The tests and the manual page's check take
-// them from here.
+// romtone-sounds' lines, formats for fail below. A sound romtone refuses gets
+// romtone's line and romtone-info's lines instead. The tests and the manual page's
+// check take them from here.
 #pragma once
 
+// The longest name of a sound, which names its C file too (with a suffix, well
+// inside the 255 bytes a file system takes for a name), as name_too_long says.
+inline constexpr unsigned longest_id = 200;
+// The longest line of an argument file, as sounds_arguments_long_line says: room
+// for the longest path and a name.
+inline constexpr unsigned longest_argument_line = 8192;
+
 inline constexpr char message_sounds_usage[] = "usage: romtone-sounds [--section SECTION] [--header FILE.h] DIR [ID=]SOUND.wav...\n";
-inline constexpr char sounds_not_identifier[] = "the name \"%s\" of the sound %s is not a C identifier\n";
-inline constexpr char sounds_keyword[] = "the name \"%s\" of the sound %s is a keyword of C or C++\n";
-inline constexpr char sounds_reserved[] =
-    "the name \"%s\" of the sound %s is reserved in C and C++ (it starts with \"__\" or with \"_\" and a capital)\n";
+
+// A name, the sound that gives it, and why the name cannot be used (one of name_*).
+inline constexpr char sounds_name_refused[] = "the name \"%s\" of the sound %s %s\n";
+// The header's name, the table's name made from it, and why that cannot be used.
+inline constexpr char sounds_table_refused[] = "the header's name %s gives the table the name \"%s\", which %s\n";
+inline constexpr char name_not_identifier[] = "is not a C identifier";
+inline constexpr char name_keyword[] = "is a keyword of C or C++";
+inline constexpr char name_reserved[] = "is reserved in C and C++ (it starts with \"__\" or with \"_\" and a capital)";
+inline constexpr char name_too_long[] = "is longer than 200 bytes";
+inline constexpr char name_library[] =
+    "is a name of the C standard library, whose function or object the sound's array would replace in a program";
+inline constexpr char name_entry[] = "is a function of every program (main, or an Arduino sketch's setup and loop)";
+inline constexpr char name_romtone[] = "starts with ROMTONE_, which romtone keeps for the macros of its headers";
+inline constexpr char name_device[] =
+    "is the name of a device on Windows (aux, con, nul, prn, com1 to com9, lpt1 to lpt9), which no file can have";
+
 inline constexpr char sounds_clash[] = "the sounds %s and %s would both give the name %s\n";
 inline constexpr char sounds_table_clash[] = "the sound %s would give the name %s, which the table of %s takes\n";
 inline constexpr char sounds_case_clash[] =
     "the sounds %s and %s give the names %s and %s, which differ only in case: one file on Windows and macOS\n";
-inline constexpr char sounds_table_name[] = "the header's name %s gives the table the name \"%s\", which is not a C identifier or is a keyword\n";
 inline constexpr char sounds_read_once[] =
     "the sound %s is a pipe or a device, which can be read only once: give it to romtone-sounds alone\n";
 inline constexpr char sounds_zero_rate[] = "the sound %s has a sample rate of 0 Hz, which no player can play\n";
-inline constexpr char sounds_bad_section[] = "the section name \"%s\" holds a quote, a backslash or a line end\n";
+
+inline constexpr char sounds_bad_section[] =
+    "the section name \"%s\" is not a name: it may hold only letters, digits, dots, underscores and dollar signs, and "
+    "at least one\n";
 inline constexpr char sounds_bad_header[] = "the header's name \"%s\" holds a quote, a backslash or a line end\n";
+inline constexpr char sounds_header_not_h[] = "the header's name \"%s\" does not end in \".h\"\n";
+inline constexpr char sounds_header_outside[] =
+    "the header's name \"%s\" is not a path inside DIR: it may name folders there, as include/sounds.h does, but not "
+    "start at the root or a drive, or hold \"..\"\n";
+inline constexpr char sounds_header_device[] =
+    "the header's name \"%s\" holds \"%s\", the name of a device on Windows (aux, con, nul, prn, com1 to com9, lpt1 to "
+    "lpt9), which no file can have\n";
+inline constexpr char sounds_header_long_name[] =
+    "the header's name \"%s\" holds a name of more than 255 bytes, which no file system takes\n";
+inline constexpr char sounds_text_with_header[] =
+    "--text writes romtone's text alone, with no header and no section: it takes no --header, --header-only or "
+    "--section\n";
+
+// The file read, then the file that would replace it (one file, by two names or one).
+inline constexpr char sounds_output_is_input[] =
+    "romtone-sounds would replace %s, which it reads, with the file %s: write into another folder\n";
+inline constexpr char sounds_output_is_folder[] = "romtone-sounds would write the file %s, which is a folder\n";
+inline constexpr char sounds_folder_is_file[] = "romtone-sounds would write into %s, which is not a folder\n";
+inline constexpr char sounds_path_too_long[] =
+    "the path %s of a file romtone-sounds would write is longer than 4095 bytes, the most a system takes\n";
+
 inline constexpr char sounds_cannot_read[] = "can't read the sound %s\n";
-inline constexpr char sounds_cannot_write[] = "can't write the file %s\n";
-inline constexpr char sounds_cannot_read_arguments[] = "can't read the argument file %s\n";
+inline constexpr char sounds_cannot_write[] = "can't write the file %s: %s\n";
+inline constexpr char sounds_cannot_write_in[] = "can't write in the folder %s: %s\n";
+inline constexpr char sounds_cannot_make_folder[] = "can't make the folder %s: %s\n";
+inline constexpr char sounds_cannot_read_arguments[] = "can't read the argument file %s: %s\n";
+inline constexpr char sounds_arguments_nul[] = "line %u of the argument file %s holds a NUL byte, which no argument can hold\n";
+inline constexpr char sounds_arguments_long_line[] =
+    "line %u of the argument file %s is longer than 8192 bytes, the most a line may hold\n";
+
+// Prints a line of the formats above on standard output, as printf does, but each
+// %s through romtone-info's escaping of names (only %s, %u and %% are taken).
+// Returns 1, the exit status of every failure.
+#if defined(__GNUC__)
+[[gnu::format(printf, 1, 2)]]
+#endif
+int fail(const char* format, ...);
+// The system's words for an errno value, in the lower case of every line.
+const char* system_reason(int error);

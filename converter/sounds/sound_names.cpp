@@ -1,10 +1,10 @@
 #include "sound_names.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
 #include <cstring>
+#include <iterator>
 
+#include "c_library_names.h"
 #include "sound_messages.h"
 
 namespace {
@@ -34,20 +34,24 @@ const char* own_name(const char* path)
     return name;
 }
 
-bool identifier_byte(unsigned char c) { return std::isalnum(c) != 0 || c == '_'; }
+// ASCII alone, whatever the locale: a name is the same name on every machine, and
+// the same that CMake's functions make.
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
+char lower(char c) { return is_upper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
+bool identifier_byte(char c) { return is_digit(c) || is_upper(c) || (c >= 'a' && c <= 'z') || c == '_'; }
 
 std::string xxd_name(const char* name, size_t length)
 {
     std::string id;
-    if (length > 0 && std::isdigit(static_cast<unsigned char>(name[0])) != 0) id = "__";
-    for (size_t i = 0; i < length; ++i) id += identifier_byte(static_cast<unsigned char>(name[i])) ? name[i] : '_';
+    if (length > 0 && is_digit(name[0])) id = "__";
+    for (size_t i = 0; i < length; ++i) id += identifier_byte(name[i]) ? name[i] : '_';
     return id;
 }
 
 bool is_identifier(const std::string& id)
 {
-    if (id.empty() || std::isdigit(static_cast<unsigned char>(id[0])) != 0) return false;
-    return std::all_of(id.begin(), id.end(), [](char c) { return identifier_byte(static_cast<unsigned char>(c)); });
+    return !id.empty() && !is_digit(id[0]) && std::all_of(id.begin(), id.end(), identifier_byte);
 }
 
 bool is_keyword(const std::string& id)
@@ -55,9 +59,25 @@ bool is_keyword(const std::string& id)
     return std::any_of(std::begin(keywords), std::end(keywords), [&](const char* k) { return id == k; });
 }
 
-bool is_reserved(const std::string& id)
+bool is_reserved(const std::string& id) { return id.size() >= 2 && id[0] == '_' && (id[1] == '_' || is_upper(id[1])); }
+
+// The functions a program defines itself: C's main, and an Arduino sketch's setup and loop.
+bool is_entry(const std::string& id) { return id == "main" || id == "setup" || id == "loop"; }
+
+// Why id cannot name a sound (given: by ID=), or nullptr. Texts' names name files alone.
+const char* id_refusal(const std::string& id, bool given, bool as_text)
 {
-    return id.size() >= 2 && id[0] == '_' && (id[1] == '_' || std::isupper(static_cast<unsigned char>(id[1])) != 0);
+    if (!is_identifier(id)) return name_not_identifier;
+    if (id.size() > longest_id) return name_too_long;
+    if (is_device_name(id)) return name_device;
+    if (as_text) return nullptr;
+    if (is_keyword(id)) return name_keyword;
+    if (given && is_reserved(id)) return name_reserved;
+    if (is_c_library_name(id)) return name_library;
+    if (is_entry(id)) return name_entry;
+    // Every macro of a header romtone writes starts so: the guards, the record's, the codecs'.
+    if (id.starts_with("ROMTONE_")) return name_romtone;
+    return nullptr;
 }
 
 // A name some sound gives, and which sound (-1: the table).
@@ -84,18 +104,8 @@ bool first_clash(std::vector<owned_name>& names, const owned_name*& earlier, con
 
 std::string folded(std::string name)
 {
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : name) c = lower(c);
     return name;
-}
-
-bool check_one(const sound_entry& sound, const name_rules& rules)
-{
-    const char* id = sound.id.c_str();
-    if (!is_identifier(sound.id)) return std::printf(sounds_not_identifier, id, sound.path), false;
-    if (rules.as_text) return true;
-    if (is_keyword(sound.id)) return std::printf(sounds_keyword, id, sound.path), false;
-    if (sound.given && is_reserved(sound.id)) return std::printf(sounds_reserved, id, sound.path), false;
-    return true;
 }
 
 }  // namespace
@@ -123,12 +133,41 @@ std::string table_id(const char* header)
     return xxd_name(name, length);
 }
 
-bool sound_names_check(const std::vector<sound_entry>& sounds, const name_rules& rules)
+bool is_device_name(std::string_view name)
 {
-    if (rules.header != nullptr && (!is_identifier(rules.table) || is_keyword(rules.table)))
-        return std::printf(sounds_table_name, rules.header, rules.table), false;
+    // Up to the first ".": Windows opens the device for "aux.c" too.
+    const std::string stem = folded(std::string(name.substr(0, name.find('.'))));
+    if (stem == "aux" || stem == "con" || stem == "nul" || stem == "prn") return true;
+    return stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) && stem[3] >= '1' && stem[3] <= '9';
+}
+
+int header_name_check(const char* header)
+{
+    if (std::strpbrk(header, "\"\\\n\r") != nullptr) return fail(sounds_bad_header, header);
+    const std::string_view path = header;
+    // "/x.h", "C:x.h" and "C:/x.h" would be written elsewhere, as would "../x.h".
+    const bool drive = path.size() >= 2 && path[1] == ':' && is_upper(static_cast<char>(path[0] & ~0x20));
+    if (path.starts_with('/') || drive) return fail(sounds_header_outside, header);
+    for (size_t start = 0; start <= path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string part(path.substr(start, end - start));
+        if (part == "..") return fail(sounds_header_outside, header);
+        if (is_device_name(part)) return fail(sounds_header_device, header, part.c_str());
+        if (part.size() > 255) return fail(sounds_header_long_name, header);
+        start = end + 1;
+    }
+    // No other file a run writes ends so, on any system: no header replaces one of them.
+    if (!path.ends_with(".h")) return fail(sounds_header_not_h, header);
+    return 0;
+}
+
+int sound_names_check(const std::vector<sound_entry>& sounds, const name_rules& rules)
+{
+    if (const char* why = rules.header != nullptr ? id_refusal(rules.table, false, false) : nullptr)
+        return fail(sounds_table_refused, rules.header, rules.table, why);
     for (const sound_entry& sound : sounds)
-        if (!check_one(sound, rules)) return false;
+        if (const char* why = id_refusal(sound.id, sound.given, rules.as_text))
+            return fail(sounds_name_refused, sound.id.c_str(), sound.path, why);
     // The names in the program, and the names of the C files (one on a system that
     // ignores case). The table's come first, so that a sound is blamed for a clash.
     std::vector<owned_name> names;
@@ -151,18 +190,16 @@ bool sound_names_check(const std::vector<sound_entry>& sounds, const name_rules&
     const owned_name* earlier;
     const owned_name* later;
     if (first_clash(names, earlier, later)) {
-        if (earlier->owner < 0) return std::printf(sounds_table_clash, sounds[later->owner].path, later->name.c_str(), rules.header), false;
-        std::printf(sounds_clash, sounds[earlier->owner].path, sounds[later->owner].path, later->name.c_str());
-        return false;
+        if (earlier->owner < 0) return fail(sounds_table_clash, sounds[later->owner].path, later->name.c_str(), rules.header);
+        return fail(sounds_clash, sounds[earlier->owner].path, sounds[later->owner].path, later->name.c_str());
     }
     if (first_clash(files, earlier, later)) {
         // Found among the folded names; the message gives them as written.
         const auto written = [&](const owned_name* n) {
             return n->owner < 0 ? rules.table : sounds[n->owner].id.c_str();
         };
-        if (earlier->owner < 0) return std::printf(sounds_table_clash, sounds[later->owner].path, written(later), rules.header), false;
-        std::printf(sounds_case_clash, sounds[earlier->owner].path, sounds[later->owner].path, written(earlier), written(later));
-        return false;
+        if (earlier->owner < 0) return fail(sounds_table_clash, sounds[later->owner].path, written(later), rules.header);
+        return fail(sounds_case_clash, sounds[earlier->owner].path, sounds[later->owner].path, written(earlier), written(later));
     }
-    return true;
+    return 0;
 }

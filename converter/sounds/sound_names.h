@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sound_entry {
@@ -28,6 +29,18 @@ struct name_rules {
     const char* header;  // the header's name, or nullptr where there is none
     const char* table;   // the name of its table
 };
-// Prints the first sound that breaks a rule, naming it, and returns false; true when
-// every name may be used.
-bool sound_names_check(const std::vector<sound_entry>& sounds, const name_rules& rules);
+// Each check returns the exit status: 0, or 1 having printed why.
+
+// Prints the first sound that breaks a rule, naming it, and returns 1; 0 when every
+// name may be used. A name must be a C identifier of at most longest_id bytes
+// and no device's name; a sound's, unless it names a text, also no keyword, not
+// reserved where it is given, no name of the C library, main, setup or loop, and
+// not one that starts with ROMTONE_; and no two may be one in C or as files.
+int sound_names_check(const std::vector<sound_entry>& sounds, const name_rules& rules);
+// Whether a file of this name, up to its first "." and in any case, is a device on
+// Windows: aux, con, nul, prn, com1 to com9 or lpt1 to lpt9.
+bool is_device_name(std::string_view name);
+// Prints why the header's name cannot be used and returns 1; 0 when it is a path
+// inside the folder, folders and all, of names that no system refuses, ending
+// in ".h" (which no other file a run writes does).
+int header_name_check(const char* header);

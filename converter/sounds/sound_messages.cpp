@@ -1,0 +1,35 @@
+#include "sound_messages.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "shown_name.h"
+
+int fail(const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    for (const char* c = format; *c != '\0'; ++c) {
+        if (*c != '%' || c[1] == '\0') {
+            std::putchar(*c);
+            continue;
+        }
+        switch (*++c) {
+        case 's': put_name(stdout, va_arg(arguments, const char*)); break;
+        case 'u': std::printf("%u", va_arg(arguments, unsigned)); break;
+        default: std::putchar(*c); break;
+        }
+    }
+    va_end(arguments);
+    return 1;
+}
+
+const char* system_reason(int error)
+{
+    // "no such file or directory", "permission denied", as every line is written.
+    static char words[256];
+    std::snprintf(words, sizeof words, "%s", error == 0 ? "the system gave no reason" : std::strerror(error));
+    if (words[0] >= 'A' && words[0] <= 'Z') words[0] = static_cast<char>(words[0] - 'A' + 'a');
+    return words;
+}
