@@ -27,6 +27,9 @@ std::string as_pasted(const std::string& path)
     return support::text_line_end == std::string("\r\n") ? "\"" + path + "\"" : path;
 }
 
+// How the line before a command ends: naming the shells the command is for.
+const std::string for_the_shell = support::text_line_end == std::string("\r\n") ? ", in cmd or PowerShell:" : ", in sh:";
+
 struct cause {
     const char* name;
     std::optional<std::string> file;  // none where there is no file at all
@@ -44,7 +47,7 @@ wave_layout with_format(uint16_t format, uint16_t bits = 8, const std::string& e
     return layout;
 }
 
-const char mends[] = "; sox makes a copy that romtone converts:";
+const std::string mends = "; sox makes a copy that romtone converts" + for_the_shell;
 
 std::vector<cause> causes()
 {
@@ -112,7 +115,9 @@ std::vector<cause> causes()
         {"empty data", wave_bytes(mono8("")), "the data chunk is empty", false},
         {"half a frame", wave_bytes(half), "the data chunk holds 1 byte, less than one frame", false},
         {"stereo", wave_bytes(stereo),
-         "2 channels; romtone converts mono files only; sox makes a copy that romtone converts (2 bytes of ROM):", true},
+         "2 channels; romtone converts mono files only; sox makes a copy that romtone converts (2 bytes of ROM)" +
+             for_the_shell,
+         true},
         {"no channel", wave_bytes(no_channel), "0 channels; romtone converts mono files only", false},
         {"pipe, no sample", wave_bytes(pipe),
          "the data chunk declares 4294967295 frames, but the file ends before the first whole one", false},
@@ -177,7 +182,7 @@ std::vector<shape> shapes()
          "PCM, 1 channel, 11025 Hz, 16 bits, 11025 frames (1.000 s): romtone writes 11025 values, 11025 bytes of ROM"},
         {"16-bit at 44100 Hz", phone,
          "PCM, 1 channel, 44100 Hz, 16 bits, 11025 frames (0.250 s): romtone writes 11025 values, 11025 bytes of ROM; "
-         "a copy at 8000 Hz (2000 bytes):",
+         "a copy at 8000 Hz (2000 bytes)" + for_the_shell,
          true},
         {"one frame", mono8("\x80"),
          "PCM, 1 channel, 8000 Hz, 8 bits, 1 frame (0.000 s): romtone writes 1 value, 1 byte of ROM"},

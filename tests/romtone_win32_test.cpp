@@ -205,16 +205,23 @@ INSTANTIATE_TEST_SUITE_P(Runs, Interrupted, testing::ValuesIn(interruptions), su
 // Names that cmd would take apart or expand, each of a stereo file given from its
 // folder: the suggested line names the file as it is, "./" first, in double quotes.
 // cmd itself checks that it takes the line literally: run as a batch file with echo
-// in place of sox, it prints the very words of the line. A name with % gets no line.
+// in place of sox, it prints the very words of the line. A name with % gets no line,
+// nor one that PowerShell would expand in double quotes.
 TEST(Windows, HostileNamesReachTheSuggestedLineLiterally)
 {
     const struct {
-        std::string name, copy;  // copy: empty where no command is given
+        std::string name, copy, why_not;  // copy: empty where no command is given, for why_not
     } names[] = {
-        {"a&b.wav", "a&b-pcm.wav"},         {"a^b.wav", "a^b-pcm.wav"},
-        {"(x) y;z,=.wav", "(x) y;z,=-pcm.wav"}, {"-n.wav", "-n-pcm.wav"},
-        {"it's $(x).wav", "it's $(x)-pcm.wav"}, {"!x!.wav", "!x!-pcm.wav"},
-        {"%PATH%.wav", ""},
+        {"a&b.wav", "a&b-pcm.wav", ""},
+        {"a^b.wav", "a^b-pcm.wav", ""},
+        {"(x) y;z,=.wav", "(x) y;z,=-pcm.wav", ""},
+        {"-n.wav", "-n-pcm.wav", ""},
+        {"it's (x).wav", "it's (x)-pcm.wav", ""},
+        {"!x!.wav", "!x!-pcm.wav", ""},
+        {"%PATH%.wav", "", "cmd expands the % in its name, even in quotes"},
+        {"$(New-Item pwned).wav", "", "PowerShell expands the $ in its name, even in double quotes"},
+        {"a`nb.wav", "", "PowerShell takes the ` in its name for an escape, even in double quotes"},
+        {"a\xE2\x80\x9D; x.wav", "", "PowerShell takes the curly double quote in its name for a straight one"},
     };
     wave_layout stereo = mono8("abcd");
     stereo.channels = 2;
@@ -234,7 +241,7 @@ TEST(Windows, HostileNamesReachTheSuggestedLineLiterally)
         ASSERT_NE(end, std::string::npos) << info.out;
         const std::string line = info.out.substr(end + 2, info.out.find("\r\n", end + 2) - end - 2);
         if (n.copy.empty()) {
-            EXPECT_EQ(line, "  no command: cmd expands the % in its name, even in quotes");
+            EXPECT_EQ(line, "  no command: " + n.why_not);
             continue;
         }
         const std::string words = "--no-clobber -t wav --no-glob \"./" + n.name +

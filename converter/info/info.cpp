@@ -136,7 +136,8 @@ bool info_say(const char* path, const examination& file)
     const uint64_t lower_values = lower_rate ? values_at_copy_rate(frames, rate) : 0;
     if (lower_rate && frames != 0)
         std::printf(" (%llu byte%s)", static_cast<unsigned long long>(lower_values), plural(lower_values));
-    if (mendable || lower_rate) std::putchar(':');
+    // The commands that follow are for this system's shells.
+    if (mendable || lower_rate) std::printf(", in %s:", shell_name);
     std::putchar('\n');
     if (!mendable && !lower_rate) return converts;
     if (const char* why_not = command_refusal(path, shown_as_is)) {

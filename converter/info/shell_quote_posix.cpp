@@ -7,13 +7,16 @@
 
 #include <cstring>
 
+const char shell_name[] = "sh";
+
 const char* shell_refusal(const char*) { return nullptr; }
 
 void shell_quote(FILE* out, const char* name)
 {
     const char safe[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-+./,:@%";
     // "-n" would be an option, "|cmd" a command and "http:..." a URL to sox.
-    const char* const from_here = name[0] == '/' ? "" : "./";
+    const bool from_here_already = name[0] == '/' || std::strncmp(name, "./", 2) == 0 || std::strncmp(name, "../", 3) == 0;
+    const char* const from_here = from_here_already ? "" : "./";
     if (*name != '\0' && std::strspn(name, safe) == std::strlen(name)) {
         std::fprintf(out, "%s%s", from_here, name);
         return;

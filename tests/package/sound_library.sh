@@ -77,7 +77,7 @@ with_generator() {
     wave_util write "$sounds/2beep.wav" 1 8081
     wave_util add-list "$sounds/2beep.wav"
     expect_refused_build "$project" "$generator: a sound with a LIST chunk" not_normal \
-        "$sounds/2beep.wav: a LIST chunk (4 bytes at byte 36) stands before the data chunk; only fact chunks may; sox makes a copy that romtone converts:" \
+        "$sounds/2beep.wav: a LIST chunk (4 bytes at byte 36) stands before the data chunk; only fact chunks may; sox makes a copy that romtone converts, in sh:" \
         "  sox --no-clobber -t wav --no-glob '$sounds/2beep.wav' -c 1 -b 8 -e unsigned-integer --no-glob '$sounds/2beep-pcm.wav'"
 }
 for_each_generator with_generator
