@@ -24,26 +24,39 @@
 #   Names of one's own instead, one for each sound of SOUNDS, in the same order.
 # ``SECTION``
 #   Puts every array in that section, as ``__attribute__((section(...)))`` does:
-#   ``.progmem.data`` keeps the sounds in flash on AVR.
+#   ``.progmem.data`` keeps the sounds in flash on AVR. A section's name holds
+#   only letters, digits, dots, underscores and dollar signs.
 #
 # Configuring fails, naming the sound, when a name is not a C identifier, is a
 # keyword of C or C++, is reserved (a given one starting with "__" or "_" and a
-# capital), gives a name that another sound's gives too or differs from
-# another's only in case, or when a path is one that a build tool's rules cannot
-# hold. At build time romtone-sounds writes each sound's C file from the sound's
-# own path: a sound that changes is converted and compiled again, and one romtone
-# refuses, or of 0 Hz, fails the build with the reason. C must be enabled.
+# capital), is a name of the C library, main, setup or loop, starts with
+# ROMTONE_, is a device's name on Windows or is longer than 200 bytes, gives a
+# name that another sound's gives too or differs from another's only in case, or
+# one that another library of the same directory gives; when SECTION is no
+# section's name; or when a path is one that a build tool's rules cannot hold.
+# The library's files are written in a folder of its own in the build folder,
+# ``romtone_sound_library/<name>``, and never beside the sources, also where the
+# build folder is the source folder. At build time romtone-sounds writes each
+# sound's C file from the sound's own path: a sound that changes is converted and
+# compiled again, and one romtone refuses, or of 0 Hz, fails the build with the
+# reason. C must be enabled.
 # Example::
 #
 #   find_package(romtone 1 REQUIRED)
 #   romtone_add_sound_library(sounds SOUNDS beep.wav chime.wav SECTION .progmem.data)
 #   target_link_libraries(player PRIVATE sounds)
 include_guard(GLOBAL)
-include("${CMAKE_CURRENT_LIST_DIR}/romtone_add_sounds.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/romtone_sound_helpers.cmake")
 
-function(romtone_add_sound_library name)
-  set(fn romtone_add_sound_library)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SECTION" "SOUNDS;NAMES")
+# Each helper below does one part of romtone_add_sound_library; fn names it in
+# their messages, name the library.
+
+# Fails, saying why, on arguments that cannot make a library, as the calling
+# romtone_add_sound_library parsed them into its arg_* variables (which a function
+# sees): an unknown one, no SOUNDS, not as many NAMES as SOUNDS, C not enabled, or a
+# SECTION that is no section's name.
+#   _romtone_library_arguments(<fn> <name>)
+function(_romtone_library_arguments fn name)
   if(arg_UNPARSED_ARGUMENTS OR arg_KEYWORDS_MISSING_VALUES)
     message(FATAL_ERROR "${fn}: unexpected arguments: ${arg_UNPARSED_ARGUMENTS} ${arg_KEYWORDS_MISSING_VALUES}")
   endif()
@@ -60,16 +73,95 @@ function(romtone_add_sound_library name)
     message(FATAL_ERROR "${fn}: ${name} is compiled as C, and this project has not enabled C; "
                         "name C in project() or call enable_language(C)")
   endif()
+  # romtone-sounds' rule, applied here when configuring also inside the romtone project.
+  if(DEFINED arg_SECTION AND NOT arg_SECTION MATCHES "^[A-Za-z0-9._$]+$")
+    message(FATAL_ERROR "${fn}: ${name}: the section name \"${arg_SECTION}\" is not a name: it may hold only "
+                        "letters, digits, dots, underscores and dollar signs, and at least one")
+  endif()
+endfunction()
 
+# Sets IDS to the sounds' names, NAMES or xxd's, and LINES to romtone-sounds'
+# argument for each: a name of one's own goes before the path, and the command
+# names the rest as CMake does. Fails on a name that would not reach romtone-sounds
+# whole (NAMES x=y, whose "=" would end the name in its line); the rest of the
+# names' rules are romtone-sounds' own, which _romtone_sound_names applies.
+#   _romtone_library_ids(<fn> <name> PATHS <path>... FILE_NAMES <name>... [NAMES <id>...] IDS <var> LINES <var>)
+function(_romtone_library_ids fn name)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "IDS;LINES" "PATHS;FILE_NAMES;NAMES")
+  if(DEFINED arg_NAMES)
+    set(ids "${arg_NAMES}")
+    set(lines "")
+    foreach(source id IN ZIP_LISTS arg_PATHS ids)
+      if(NOT id MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
+        message(FATAL_ERROR "${fn}: ${name}: the name \"${id}\" of the sound ${source} is not a C identifier")
+      endif()
+      list(APPEND lines "${id}=${source}")
+    endforeach()
+  else()
+    _romtone_default_ids("${arg_FILE_NAMES}" ids)
+    set(lines "${arg_PATHS}")
+  endif()
+  set(${arg_IDS} "${ids}" PARENT_SCOPE)
+  set(${arg_LINES} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# Claims the names that the library defines in C for it among the libraries of
+# this directory, which a program is likely to link together: two that define one
+# name would have it take one for the other. The names within one library
+# romtone-sounds checks.
+#   _romtone_library_claim(<fn> <name> TABLE <table> PATHS <path>... IDS <id>...)
+function(_romtone_library_claim fn name)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TABLE" "PATHS;IDS")
+  set(claims "${arg_TABLE}" "${arg_TABLE}_count")
+  set(owners "the table of ${name}" "the table of ${name}")
+  foreach(id path IN ZIP_LISTS arg_IDS arg_PATHS)
+    list(APPEND claims "${id}" "${id}_len" "${id}_rate")
+    list(APPEND owners "${path}" "${path}" "${path}")
+  endforeach()
+  foreach(claim owner IN ZIP_LISTS claims owners)
+    get_property(earlier DIRECTORY PROPERTY "ROMTONE_SOUND_NAME_${claim}")
+    if(NOT earlier)
+      set_property(DIRECTORY PROPERTY "ROMTONE_SOUND_NAME_${claim}" "${owner}")
+    elseif(owner MATCHES "^the table of ")
+      message(FATAL_ERROR "${fn}: ${name}: the library's table would take the name ${claim}, as ${earlier} does in "
+                          "this directory, and a program that links both would take one for the other; give the "
+                          "library another name")
+    else()
+      message(FATAL_ERROR "${fn}: ${name}: ${owner} would give the name ${claim}, as ${earlier} does in this "
+                          "directory, and a program that links both would take one for the other; name it "
+                          "otherwise with NAMES")
+    endif()
+  endforeach()
+endfunction()
+
+# Adds a build step for each sound: romtone-sounds on the sound's own path, so that
+# nothing can stand in for it, writing its C file in dir, where it runs; again when
+# the sound or the command changes.
+#   _romtone_library_sound_steps(<name> <dir> TOOL <tool> PATHS <path>... LINES <line>... IDS <id>...
+#                                FILE_NAMES <name>... [SECTION <option>...])
+function(_romtone_library_sound_steps name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TOOL" "PATHS;LINES;IDS;FILE_NAMES;SECTION")
+  foreach(source line id file_name IN ZIP_LISTS arg_PATHS arg_LINES arg_IDS arg_FILE_NAMES)
+    add_custom_command(OUTPUT "${dir}/${id}.c"
+                       COMMAND ${arg_TOOL} --no-header ${arg_SECTION} . "${line}"
+                       DEPENDS "${source}" ${arg_TOOL}
+                       WORKING_DIRECTORY "${dir}"
+                       COMMENT "Converting sound ${file_name} for ${name}"
+                       VERBATIM)
+  endforeach()
+endfunction()
+
+function(romtone_add_sound_library name)
+  set(fn romtone_add_sound_library)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SECTION" "SOUNDS;NAMES")
+  _romtone_library_arguments(${fn} "${name}")
   _romtone_sounds_tool(FUNCTION ${fn} TOOL tool)
-  # The C files lie in the current binary directory itself, as a step by hand's do:
-  # their paths are written several times a sound into the build tool's rules and
-  # the archiver's command lines, which Make splits into as many runs as they need.
-  # The header and the argument file have a folder of the library's own.
-  set(dir "${CMAKE_CURRENT_BINARY_DIR}")
-  set(own "romtone/${name}")
-  file(MAKE_DIRECTORY "${dir}/${own}/include")
-  set(header "${own}/include/${name}.h")
+  # A folder of the library's own, never the sources' (an in-source build's binary
+  # directory is the source directory): the C files, and inside it the header on
+  # the include path and the argument file.
+  set(dir "${CMAKE_CURRENT_BINARY_DIR}/romtone_sound_library/${name}")
+  _romtone_sound_folder(${fn} "${name}" "${dir}/include")
+  set(header "include/${name}.h")
   _romtone_default_ids("${name}" table)
   set(section "")
   if(DEFINED arg_SECTION)
@@ -77,45 +169,13 @@ function(romtone_add_sound_library name)
   endif()
 
   _romtone_sound_paths(FUNCTION ${fn} OWNER "${name}" SOUNDS ${arg_SOUNDS} PATHS paths FILE_NAMES file_names)
-  # A name of one's own goes before the path; the command names the rest as CMake does.
-  if(DEFINED arg_NAMES)
-    set(ids "${arg_NAMES}")
-    set(lines "")
-    foreach(source id IN ZIP_LISTS paths ids)
-      list(APPEND lines "${id}=${source}")
-    endforeach()
-  else()
-    _romtone_default_ids("${file_names}" ids)
-    set(lines "${paths}")
-  endif()
-  # One step a sound: romtone-sounds on the sound's own path, so that nothing can
-  # stand in for it, writing its C file where it runs; again when the sound or the
-  # command changes.
-  foreach(source line id file_name IN ZIP_LISTS paths lines ids file_names)
-    add_custom_command(OUTPUT "${dir}/${id}.c"
-                       COMMAND ${tool} --no-header ${section} . "${line}"
-                       DEPENDS "${source}" ${tool}
-                       WORKING_DIRECTORY "${dir}"
-                       COMMENT "Converting sound ${file_name} for ${name}"
-                       VERBATIM)
-  endforeach()
-  set(arguments "${dir}/${own}/sounds.args")
+  _romtone_library_ids(${fn} "${name}" PATHS ${paths} FILE_NAMES ${file_names} NAMES ${arg_NAMES} IDS ids LINES lines)
+  _romtone_library_sound_steps("${name}" "${dir}" TOOL ${tool} PATHS ${paths} LINES ${lines} IDS ${ids}
+                               FILE_NAMES ${file_names} SECTION ${section})
+  set(arguments "${dir}/sounds.args")
   _romtone_sound_names(FUNCTION ${fn} OWNER "${name}" DIR "${dir}" ARGUMENTS_FILE "${arguments}" TOOL ${tool}
                        CHECK_TARGET check_target LINES ${lines} CHECK --check --header "${header}" ${section})
-  # No two libraries of this directory may write one file (one on a system that
-  # ignores case); the names within one library the command has checked.
-  list(TRANSFORM ids TOLOWER OUTPUT_VARIABLE files)
-  string(TOLOWER "${table}" table_file)
-  list(PREPEND files "${table_file}")
-  set(writers "the table of ${name}" ${paths})
-  foreach(file writer IN ZIP_LISTS files writers)
-    get_property(owner DIRECTORY PROPERTY "ROMTONE_SOUND_FILE_${file}")
-    if(owner)
-      message(FATAL_ERROR "${fn}: ${name}: ${writer} would be written to ${file}.c in ${dir}, as ${owner} is; "
-                          "name it otherwise with NAMES")
-    endif()
-    set_property(DIRECTORY PROPERTY "ROMTONE_SOUND_FILE_${file}" "${writer}")
-  endforeach()
+  _romtone_library_claim(${fn} "${name}" TABLE "${table}" PATHS ${paths} IDS ${ids})
 
   # The header and the table are made from the names alone.
   add_custom_command(OUTPUT "${dir}/${header}" "${dir}/${table}.c"
@@ -126,7 +186,7 @@ function(romtone_add_sound_library name)
   list(TRANSFORM ids PREPEND "${dir}/" OUTPUT_VARIABLE sources)
   list(TRANSFORM sources APPEND ".c")
   add_library(${name} STATIC ${sources} "${dir}/${table}.c" "${dir}/${header}")
-  target_include_directories(${name} PUBLIC "$<BUILD_INTERFACE:${dir}/${own}/include>")
+  target_include_directories(${name} PUBLIC "$<BUILD_INTERFACE:${dir}/include>")
   if(check_target)
     add_dependencies(${name} ${check_target})
   endif()

@@ -33,6 +33,7 @@ expected=(
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtoneTargets.cmake"
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtone_add_sounds.cmake"
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtone_add_sound_library.cmake"
+    "-rw-r--r-- ./usr/lib/cmake/romtone/romtone_sound_helpers.cmake"
     "-rw-r--r-- ./usr/lib/libromtone_wave.a"
     "-rw-r--r-- ./usr/lib/pkgconfig/romtone.pc"
     "-rw-r--r-- ./usr/share/arduino/libraries/Romtone/library.properties"

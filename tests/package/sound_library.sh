@@ -164,8 +164,8 @@ C|add_executable(show main.c)\nromtone_add_sounds(TARGET show SOUNDS "semi;colon
 C|romtone_add_sound_library(sounds SOUNDS tone-16.wav NAMES __tone)|romtone_add_sound_library: sounds: the name "__tone" of the sound @/tone-16.wav is reserved
 C|romtone_add_sound_library(sounds SOUNDS tone-16.wav NAMES _Tone)|romtone_add_sound_library: sounds: the name "_Tone" of the sound @/tone-16.wav is reserved
 C|romtone_add_sound_library(sounds SOUNDS tone-16.wav tone_16.wav NAMES tone Tone)|romtone_add_sound_library: sounds: the sounds @/tone-16.wav and @/tone_16.wav give the names tone and Tone, which differ only in case
-C|romtone_add_sound_library(sounds SOUNDS tone-16.wav NAMES sounds_count)|romtone_add_sound_library: sounds: the sound @/tone-16.wav would give the name sounds_count, which the table of romtone/sounds/include/sounds.h takes
-C|romtone_add_sound_library(one SOUNDS tone-16.wav)\nromtone_add_sound_library(two SOUNDS tone_16.wav)|romtone_add_sound_library: two: @/tone_16.wav would be written to tone_16_wav.c in @/build, as @/tone-16.wav is
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav NAMES sounds_count)|romtone_add_sound_library: sounds: the sound @/tone-16.wav would give the name sounds_count, which the table of include/sounds.h takes
+C|romtone_add_sound_library(one SOUNDS tone-16.wav)\nromtone_add_sound_library(two SOUNDS tone_16.wav)|romtone_add_sound_library: two: @/tone_16.wav would give the name tone_16_wav, as @/tone-16.wav does in this directory, and a program that links both would take one for the other; name it otherwise with NAMES
 C|add_executable(show main.c)\nromtone_add_sounds(TARGET show SOUNDS tone-16.wav)\nromtone_add_sounds(TARGET show SOUNDS tone_16.wav)|romtone_add_sounds: show: the sounds @/tone-16.wav and @/tone_16.wav would both give the name tone_16_wav
 CASES
 
