@@ -19,9 +19,10 @@
 # romtone's message and romtone-info's lines saying why and how to make a copy
 # that romtone converts. Two sounds whose texts would take one name (``a-b.wav``
 # and ``a_b.wav``, or names that differ only in case) fail configuring, as do a
-# name that no file may have on Windows (``aux.wav``, ``con.wav``), a path that a
-# build tool's rules cannot hold, and a build folder whose path holds what CMake
-# refuses in a build step's files (#, <, >) or in a list ([, ]). Example::
+# name that no file may have on Windows (a sound named ``aux`` or ``con``), a
+# path that a build tool's rules cannot hold, and a build folder whose path holds
+# what CMake refuses in a build step's files (#, <, >) or in a list ([, ]).
+# Example::
 #
 #   find_package(romtone 1 REQUIRED)
 #   add_executable(player main.c)
