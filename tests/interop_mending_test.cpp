@@ -105,7 +105,8 @@ TEST(Mending, ACopyAt8000HzTakesTheBytesItSays)
     EXPECT_EQ(info.status, 0);
     const auto lines = lines_of(info.out);
     ASSERT_EQ(lines.size(), 2u) << info.out;
-    EXPECT_NE(lines[0].find(": romtone writes 16317 values, 16317 bytes of ROM; a copy at 8000 Hz (2960 bytes), in sh:"),
+    EXPECT_NE(lines[0].find(": romtone writes 16317 values, 16317 bytes of ROM; a copy at 8000 Hz (2960 bytes)" +
+                            support::for_the_shell),
               std::string::npos)
         << lines[0];
     ASSERT_EQ(support::shell(lines[1]).status, 0) << lines[1];

@@ -8,6 +8,7 @@
 #include "support.h"
 #include "wave_cases.h"
 
+using support::for_the_shell;
 using support::le16;
 using support::le32;
 using support::lines_of;
@@ -26,9 +27,6 @@ std::string as_pasted(const std::string& path)
 {
     return support::text_line_end == std::string("\r\n") ? "\"" + path + "\"" : path;
 }
-
-// How the line before a command ends: naming the shells the command is for.
-const std::string for_the_shell = support::text_line_end == std::string("\r\n") ? ", in cmd or PowerShell:" : ", in sh:";
 
 struct cause {
     const char* name;

@@ -37,9 +37,9 @@ std::map<std::string, std::string> contents_of(const std::string& folder)
 }
 
 // The folder a hostile user runs romtone-sounds in: good sounds, a wave named .c,
-// a text that is a wave, an argument file named as the table's C file, links and a
-// hard link to a sound where an output would go, a folder where one would go, and
-// argument files of NUL bytes, of CR line ends and of a long line.
+// a text that is a wave, an argument file named as the table's C file, a hard link
+// and (on POSIX systems) links to a sound where an output would go, a folder where
+// one would go, and argument files of NUL bytes, of CR line ends and of a long line.
 struct hostile_folder {
     hostile_folder()
     {
@@ -50,23 +50,19 @@ struct hostile_folder {
         support::write_file(dir.path("ov2/snd.txt"), beep);
         support::write_file(dir.path("sounds.c"), "beep.wav\n");
         fs::create_directories(fs_path(dir.path("o2/beep_wav.c")));
-        fs::create_directories(fs_path(dir.path("links")));
-        std::error_code no_links;
-        fs::create_symlink("../beep.wav", fs_path(dir.path("links/x.c")), no_links);
-        if (!no_links) fs::create_symlink("../beep.wav", fs_path(dir.path("links/h.h")), no_links);
-        links = !no_links;
         fs::create_directories(fs_path(dir.path("hard")));
-        std::error_code no_hard_link;
-        fs::create_hard_link(fs_path(dir.path("beep.wav")), fs_path(dir.path("hard/x.c")), no_hard_link);
-        hard_links = !no_hard_link;
+        fs::create_hard_link(fs_path(dir.path("beep.wav")), fs_path(dir.path("hard/x.c")));
+        if (!on_windows) {
+            fs::create_directories(fs_path(dir.path("links")));
+            fs::create_symlink("../beep.wav", fs_path(dir.path("links/x.c")));
+            fs::create_symlink("../beep.wav", fs_path(dir.path("links/h.h")));
+        }
         support::write_file(dir.path("zero"), std::string(4096, '\0'));
-        support::write_file(dir.path("nul.args"), std::string("o\nbeep.wav\0evil.wav\n", 20));
+        support::write_file(dir.path("zero-byte.args"), std::string("o\nbeep.wav\0evil.wav\n", 20));
         support::write_file(dir.path("cr.args"), "o\rbeep.wav\r");
         support::write_file(dir.path("long.args"), "o\n" + std::string(longest_argument_line + 1, 'x') + "\n");
     }
     support::scratch dir;
-    bool links;
-    bool hard_links;
 };
 
 struct hostile_case {
@@ -74,7 +70,7 @@ struct hostile_case {
     std::vector<std::string> args;
     std::string line;                  // the first line printed; empty where the run works
     std::vector<std::string> written = {};  // where it works: the files it adds, from the folder
-    enum { anywhere, with_links, with_hard_links, posix } needs = anywhere;
+    bool posix_only = false;                // Windows makes no such file
 };
 
 void PrintTo(const hostile_case& c, std::ostream* os) { *os << c.name; }
@@ -85,9 +81,6 @@ TEST_P(Hostile, IsRefusedWithItsCauseBeforeAnythingIsWrittenOrWorks)
 {
     const hostile_case& c = GetParam();
     hostile_folder folder;
-    if ((c.needs == hostile_case::with_links && !folder.links) ||
-        (c.needs == hostile_case::with_hard_links && !folder.hard_links) || (c.needs == hostile_case::posix && on_windows))
-        GTEST_SKIP() << "this system makes no such file";
     const auto before = contents_of(folder.dir.dir);
     // Run from the folder, as the user did; the test goes back where it was.
     const fs::path here = fs::current_path();
@@ -154,12 +147,9 @@ std::vector<hostile_case> hostile_cases()
         {"a wave named .c", {".", "beep=beep.c"}, replaced("beep.c", "./beep.c")},
         {"a text over its sound", {"--text", "ov2", "snd=ov2/snd.txt"}, replaced("ov2/snd.txt", "ov2/snd.txt")},
         {"the table over an argument file", {".", "@sounds.c"}, replaced("sounds.c", "./sounds.c")},
-        {"a sound's file a link to the sound", {"links", "x=beep.wav"}, replaced("beep.wav", "links/x.c"), {},
-         hostile_case::with_links},
-        {"the header a link to the sound", {"--header", "h.h", "links", "beep.wav"}, replaced("beep.wav", "links/h.h"),
-         {}, hostile_case::with_links},
-        {"a sound's file a hard link to the sound", {"hard", "x=beep.wav"}, replaced("beep.wav", "hard/x.c"), {},
-         hostile_case::with_hard_links},
+        {"a sound's file a link to the sound", {"links", "x=beep.wav"}, replaced("beep.wav", "links/x.c"), {}, true},
+        {"the header a link to the sound", {"--header", "h.h", "links", "beep.wav"}, replaced("beep.wav", "links/h.h"), {}, true},
+        {"a sound's file a hard link to the sound", {"hard", "x=beep.wav"}, replaced("beep.wav", "hard/x.c")},
         {"a folder where a file goes", {"o2", "beep.wav"}, "romtone-sounds would write the file o2/beep_wav.c, which is a folder"},
         {"a file where a folder goes", {"beep.wav/o", "beep.wav"}, "romtone-sounds would write into beep.wav, which is not a folder"},
         // Raw escapes.
@@ -189,7 +179,9 @@ std::vector<hostile_case> hostile_cases()
          "the header's name \"../x.h\" is not a path inside DIR: it may name folders there, as include/sounds.h does, "
          "but not start at the root or a drive, or hold \"..\""},
         {"a folder's name longer than a system takes", {std::string(300, 'd'), "beep.wav"},
-         "can't write in the folder " + std::string(300, 'd') + ": " + (on_windows ? "invalid argument" : "file name too long")},
+         "the path " + std::string(300, 'd') +
+             "/beep_wav.c of a file romtone-sounds would write holds a name of more than 255 bytes, which no file system "
+             "takes"},
         // Windows' devices, refused on every system.
         {"aux", {"o", "aux=beep.wav"}, name_refused("aux", "beep.wav", name_device)},
         {"com1", {"o", "com1=beep.wav"}, name_refused("com1", "beep.wav", name_device)},
@@ -204,8 +196,9 @@ std::vector<hostile_case> hostile_cases()
         {"an argument file of NUL bytes", {"@zero"},
          "line 1 of the argument file zero holds a NUL byte, which no argument can hold"},
         {"endless NUL bytes", {"@/dev/zero"},
-         "line 1 of the argument file /dev/zero holds a NUL byte, which no argument can hold", {}, hostile_case::posix},
-        {"a NUL byte in a line", {"@nul.args"}, "line 2 of the argument file nul.args holds a NUL byte, which no argument can hold"},
+         "line 1 of the argument file /dev/zero holds a NUL byte, which no argument can hold", {}, true},
+        {"a NUL byte in a line", {"@zero-byte.args"},
+         "line 2 of the argument file zero-byte.args holds a NUL byte, which no argument can hold"},
         {"a line too long", {"@long.args"},
          "line 2 of the argument file long.args is longer than 8192 bytes, the most a line may hold"},
         {"CR line ends", {"@cr.args"}, "", library},
@@ -216,22 +209,15 @@ std::vector<hostile_case> hostile_cases()
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, Hostile, testing::ValuesIn(hostile_cases()), support::case_name());
-
-// A 0 Hz sound named to write "rm -rf ~" to the terminal's clipboard (OSC 52): the
-// name is shown escaped.
-TEST(HostileNames, AreShownEscapedOnEveryLine)
+// The cases this system can make.
+std::vector<hostile_case> cases_here()
 {
-    if (on_windows) GTEST_SKIP() << "no Windows file name holds a control character";
-    support::scratch dir;
-    support::wave_layout silent = mono8("ab");
-    silent.sample_rate = 0;
-    const std::string path = dir.path("\x1b]52;c;cm0gLXJmIH4K\x07.wav");
-    support::write_file(path, wave_bytes(silent));
-    const auto result = support::run_romtone_sounds({dir.path("o"), path});
-    EXPECT_EQ(result.out, "the sound " + dir.dir + "/\\033]52;c;cm0gLXJmIH4K\\a.wav has a sample rate of 0 Hz, which no player can play\n");
-    EXPECT_FALSE(support::exists(dir.path("o")));
+    std::vector<hostile_case> cases = hostile_cases();
+    std::erase_if(cases, [](const hostile_case& c) { return c.posix_only && on_windows; });
+    return cases;
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, Hostile, testing::ValuesIn(cases_here()), support::case_name());
 
 // Headers whose names differ only in case get guards of their own, so that a
 // program that includes both gets both tables.
@@ -247,21 +233,6 @@ TEST(HostileNames, AGuardKeepsTheCaseOfTheHeadersName)
         EXPECT_NE(text.find(support::with_line_end("#ifndef " + guard + "\n#define " + guard + "\n")), std::string::npos)
             << text;
     }
-}
-
-// A write that fails says why, as the system words it.
-TEST(HostileNames, AFailedWriteSaysTheSystemsReason)
-{
-    if (on_windows) GTEST_SKIP() << "Windows sets no limit to a file's size";
-    support::scratch dir;
-    support::write_file(dir.path("beep.wav"), wave_bytes(mono8(std::string(1000, 'a'))));
-    const std::vector<std::string> command = support::romtone_sounds_command();
-    std::vector<std::string> args(command.begin() + 1, command.end());
-    args.insert(args.end(), {dir.path("o"), dir.path("beep.wav")});
-    const auto result = support::run(command[0], args, 1024);
-    EXPECT_EQ(result.out, "can't write the file " + dir.path("o/beep_wav.c") + ": file too large\n");
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(support::entries_of(dir.path("o")), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ inline constexpr char text_line_end[] = "\r\n";
 #else
 inline constexpr char text_line_end[] = "\n";
 #endif
+// How romtone-info's line before a suggested command ends: naming the shells that
+// the command is quoted for where the commands run (cmd and PowerShell on Windows).
+inline const std::string for_the_shell = std::string(text_line_end) == "\r\n" ? ", in cmd or PowerShell:" : ", in sh:";
 // text with each "\n" as line_end.
 std::string with_line_end(const std::string& text, const std::string& line_end = text_line_end);
 

@@ -59,6 +59,8 @@ inline constexpr char sounds_output_is_folder[] = "romtone-sounds would write th
 inline constexpr char sounds_folder_is_file[] = "romtone-sounds would write into %s, which is not a folder\n";
 inline constexpr char sounds_path_too_long[] =
     "the path %s of a file romtone-sounds would write is longer than 4095 bytes, the most a system takes\n";
+inline constexpr char sounds_path_long_name[] =
+    "the path %s of a file romtone-sounds would write holds a name of more than 255 bytes, which no file system takes\n";
 
 inline constexpr char sounds_cannot_read[] = "can't read the sound %s\n";
 inline constexpr char sounds_cannot_write[] = "can't write the file %s: %s\n";

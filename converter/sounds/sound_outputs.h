@@ -10,7 +10,7 @@
 // Prints why one of outputs cannot be written and returns 1: it is one of
 // inputs (as the file system resolves both, through links), a folder, or a file this
 // process may not replace; its folder is a file, or one this process cannot write
-// in; or its path is longer than a system takes. 0 when each can be written, as far
+// in; or its path, or a name in it, is longer than a system takes. 0 when each can be written, as far
 // as can be told without writing.
 int outputs_check(const std::vector<std::string>& outputs, const std::vector<const char*>& inputs);
 // Makes the folders that hold outputs, and the folders above them, where they are
