@@ -6,33 +6,29 @@
 #include <windows.h>
 
 #include <cerrno>
-#include <string>
+
+#include "host_name.h"
 
 namespace {
 
-std::wstring wide(const char* text)
-{
-    std::wstring result(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0)), L'\0');
-    if (!result.empty()) MultiByteToWideChar(CP_UTF8, 0, text, -1, result.data(), static_cast<int>(result.size()));
-    if (!result.empty()) result.pop_back();
-    return result;
-}
+wchar_t name[romtone::wide_path_room];
 
 }  // namespace
 
 file_identity identify(const char* path)
 {
-    const std::wstring name = wide(path);
-    const DWORD attributes = name.empty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributesW(name.c_str());
+    // A name that is not valid UTF-8 names no file, as the host's file calls take it.
+    const bool named = path[0] != '\0' && romtone::widen(path, name);
+    const DWORD attributes = named ? GetFileAttributesW(name) : INVALID_FILE_ATTRIBUTES;
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD why = GetLastError();
-        const bool missing = name.empty() || why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND;
+        const bool missing = !named || why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND;
         return {false, false, false, false, 0, 0, missing ? ENOENT : why == ERROR_ACCESS_DENIED ? EACCES : EINVAL};
     }
     const bool folder = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     file_identity identity = {true, folder, folder || (attributes & FILE_ATTRIBUTE_READONLY) == 0, false, 0, 0, 0};
     // Opened for no access at all, which reads nothing and takes no share of the file.
-    const HANDLE file = CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    const HANDLE file = CreateFileW(name, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     BY_HANDLE_FILE_INFORMATION information;
     if (file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &information)) {

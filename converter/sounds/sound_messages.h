@@ -71,9 +71,9 @@ inline constexpr char sounds_arguments_nul[] = "line %u of the argument file %s 
 inline constexpr char sounds_arguments_long_line[] =
     "line %u of the argument file %s is longer than 8192 bytes, the most a line may hold\n";
 
-// Prints a line of the formats above on standard output, as printf does, but each
-// %s through romtone-info's escaping of names (only %s, %u and %% are taken).
-// Returns 1, the exit status of every failure.
+// The core's fail (fail.h) with printf's arguments: prints a line of the formats
+// above on standard output, each %s through romtone-info's escaping of names (only
+// %s, %u and %% are taken), and returns 1, the exit status of every failure.
 #if defined(__GNUC__)
 [[gnu::format(printf, 1, 2)]]
 #endif
