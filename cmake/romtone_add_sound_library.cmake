@@ -9,8 +9,10 @@
 #   The library, and its header ``<name>.h`` on the library's public include
 #   path. For each sound the header declares
 #   ``const char beep_wav[]`` (the values romtone writes for it),
-#   ``const unsigned int beep_wav_len`` (their number) and
-#   ``const unsigned long beep_wav_rate`` (its sample rate in Hz), each sound in an
+#   ``const unsigned int beep_wav_len`` (their number),
+#   ``const unsigned long beep_wav_rate`` (its sample rate in Hz),
+#   ``const unsigned char beep_wav_codec`` (0, 8-bit values) and
+#   ``const unsigned long beep_wav_samples`` (its number of samples), each sound in an
 #   object file of its own, so that a program carries only the sounds it uses; and
 #   ``<table>[]``, every sound's ``struct romtone_sound`` in the order of SOUNDS,
 #   with ``<table>_count``, where ``<table>`` is ``<name>`` made a C name as a

@@ -66,19 +66,24 @@ TEST(Sounds, EachCFileHoldsRomtonesTextRenamedThenItsLengthAndRate)
         const std::string end = with_line_end("__attribute__((section(\".progmem.data\")))\n") +
                                 renamed_text(sound.values, sound.id) +
                                 with_line_end("const unsigned int " + sound.id + "_len = sizeof " + sound.id +
-                                              ";\nconst unsigned long " + sound.id + "_rate = " + sound.rate + "UL;\n");
+                                              ";\nconst unsigned long " + sound.id + "_rate = " + sound.rate + "UL;\n" +
+                                              "const unsigned char " + sound.id + "_codec = 0;\nconst unsigned long " +
+                                              sound.id + "_samples = sizeof " + sound.id + ";\n");
         EXPECT_TRUE(file.ends_with(end)) << file;
     }
     const std::string header = read_file(out + "/sounds.h");
     const std::string a_declared = with_line_end("extern const char a_wav[];\nextern const unsigned int a_wav_len;\n"
-                                                 "extern const unsigned long a_wav_rate;\n");
+                                                 "extern const unsigned long a_wav_rate;\nextern const unsigned char "
+                                                 "a_wav_codec;\nextern const unsigned long a_wav_samples;\n");
     const std::string tone_declared = with_line_end("extern const char tone[];\nextern const unsigned int tone_len;\n"
-                                                    "extern const unsigned long tone_rate;\n");
+                                                    "extern const unsigned long tone_rate;\nextern const unsigned char "
+                                                    "tone_codec;\nextern const unsigned long tone_samples;\n");
     ASSERT_NE(header.find(a_declared), std::string::npos) << header;
     EXPECT_GT(header.find(tone_declared), header.find(a_declared)) << header;
     EXPECT_NE(header.find("extern \"C\""), std::string::npos);
-    EXPECT_NE(read_file(out + "/sounds.c").find(with_line_end("    {a_wav, &a_wav_len, &a_wav_rate},\n"
-                                                              "    {tone, &tone_len, &tone_rate},\n};\n")),
+    EXPECT_NE(read_file(out + "/sounds.c")
+                  .find(with_line_end("    {a_wav, &a_wav_len, &a_wav_rate, &a_wav_codec, &a_wav_samples, 0},\n"
+                                      "    {tone, &tone_len, &tone_rate, &tone_codec, &tone_samples, 0},\n};\n")),
               std::string::npos);
 }
 

@@ -6,6 +6,7 @@
 #include "c_array.h"
 #include "output_file.h"
 #include "sound_messages.h"
+#include "sound_record.h"
 
 namespace {
 
@@ -18,8 +19,11 @@ const char signed_char_note[] =
 
 void declare(FILE* out, const std::string& id)
 {
-    std::fprintf(out, "extern const char %s[];\nextern const unsigned int %s_len;\nextern const unsigned long %s_rate;\n",
-                 id.c_str(), id.c_str(), id.c_str());
+    const char* const name = id.c_str();
+    std::fprintf(out,
+                 "extern const char %s[];\nextern const unsigned int %s_len;\nextern const unsigned long %s_rate;\n"
+                 "extern const unsigned char %s_codec;\nextern const unsigned long %s_samples;\n",
+                 name, name, name, name, name);
 }
 
 // A file's own name inside a comment: without its folder it holds no "/", so it
@@ -96,9 +100,12 @@ bool write_sound_file(const sound_library& library, const sound_entry& sound, co
     errno = 0;
     const conversion_failure failure = conversion_write(record, out, as_text ? c_array_name : sound.id.c_str());
     const int error = errno;
+    const char* const name = sound.id.c_str();
     if (!as_text)
-        std::fprintf(out, "const unsigned int %s_len = sizeof %s;\nconst unsigned long %s_rate = %luUL;\n",
-                     sound.id.c_str(), sound.id.c_str(), sound.id.c_str(), static_cast<unsigned long>(rate));
+        std::fprintf(out,
+                     "const unsigned int %s_len = sizeof %s;\nconst unsigned long %s_rate = %luUL;\n"
+                     "const unsigned char %s_codec = 0;\nconst unsigned long %s_samples = sizeof %s;\n",
+                     name, name, name, static_cast<unsigned long>(rate), name, name, name);
     if (failure == conversion_failure::cannot_read) {
         output_close(false, true);
         fail(sounds_cannot_read, sound.path);
@@ -118,18 +125,17 @@ bool write_library_header(const sound_library& library, const std::vector<sound_
     std::fprintf(out,
                  "/* The sounds of %s, made by romtone-sounds. Each array holds the values\n"
                  " * romtone writes for its sound%s%s%s, the unsigned int named as the array\n"
-                 " * with _len after it their number, and the unsigned long with _rate after it\n"
-                 " * the sound's sample rate in Hz. %s[] lists the sounds in the order they\n"
-                 " * were given, %s_count of them; only a program that uses it links it. The\n"
-                 " * values are unsigned bytes, 0x80 for silence: read them through unsigned\n"
-                 " * char where char is signed. */\n"
-                 "#ifndef %s\n#define %s\n\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n\n"
-                 "#ifndef ROMTONE_SOUND_DEFINED\n#define ROMTONE_SOUND_DEFINED\n"
-                 "struct romtone_sound {\n    const char* values;\n    const unsigned int* length;\n"
-                 "    const unsigned long* rate;\n};\n#endif\n",
+                 " * with _len after it their number, the unsigned long with _rate after it the\n"
+                 " * sound's sample rate in Hz, the unsigned char with _codec after it its codec\n"
+                 " * (ROMTONE_CODEC_PCM, 0) and the unsigned long with _samples after it the\n"
+                 " * number of its samples. %s[] lists the sounds in the order they were\n"
+                 " * given, %s_count of them; only a program that uses it links it. The values\n"
+                 " * are unsigned bytes, 0x80 for silence: read them through unsigned char\n"
+                 " * where char is signed. */\n"
+                 "#ifndef %s\n#define %s\n\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n\n%s",
                  in_comment(library.header).c_str(), library.section != nullptr ? " (in the section " : "",
                  library.section != nullptr ? library.section : "", library.section != nullptr ? ")" : "", table,
-                 table, guard.c_str(), guard.c_str());
+                 table, guard.c_str(), guard.c_str(), sound_record_text);
     for (const sound_entry& sound : sounds) {
         std::fprintf(out, "\n/* %s */\n", in_comment(sound.path).c_str());
         declare(out, sound.id);
@@ -147,7 +153,7 @@ bool write_library_header(const sound_library& library, const std::vector<sound_
                  in_comment(library.header).c_str(), library.header, table);
     for (const sound_entry& sound : sounds) {
         const char* id = sound.id.c_str();
-        std::fprintf(out, "    {%s, &%s_len, &%s_rate},\n", id, id, id);
+        std::fprintf(out, "    {%s, &%s_len, &%s_rate, &%s_codec, &%s_samples, 0},\n", id, id, id, id, id);
     }
     std::fprintf(out, "};\nconst unsigned int %s_count = sizeof %s / sizeof %s[0];\n", table, table, table);
     return close_written(out, path, true);

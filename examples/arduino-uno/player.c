@@ -1,7 +1,8 @@
 /* Plays the sounds of the library sounds one after the other on an Arduino
- * Uno (an ATmega328P at 16 MHz): romtone_play, of the Romtone Arduino library,
- * puts each value in turn into Timer2's fast PWM (62.5 kHz) on OC2A, PB3, the
- * Uno's pin 11, paced by Timer1 at the sound's own rate. */
+ * Uno (an ATmega328P at 16 MHz): romtone_play_sound, of the Romtone Arduino
+ * library, puts each value in turn (decoded, for IMA ADPCM) into Timer2's fast
+ * PWM (62.5 kHz) on OC2A, PB3, the Uno's pin 11, paced by Timer1 at the
+ * sound's own rate. */
 #include <avr/interrupt.h>
 #include <avr/sleep.h>
 
@@ -12,7 +13,7 @@
 int main(void)
 {
     for (unsigned int i = 0; i < sounds_count; ++i) {
-        romtone_play(sounds[i].values, *sounds[i].length, *sounds[i].rate);
+        romtone_play_sound(&sounds[i]);
     }
     /* Done: with interrupts off the player sleeps for good, and simavr ends the run here. */
     cli();

@@ -2,7 +2,9 @@
  * gave them, through PWM on GPIO 15 of a Raspberry Pi Pico. The slice runs at
  * the 125 MHz system clock and wraps at 255, so a value is a duty cycle out of
  * 256 at 488 kHz; the timer's alarm 0 interrupts at each sound's own rate, and
- * each interrupt moves the next value into the slice's compare register. */
+ * each interrupt moves the next value into the slice's compare register. A
+ * sound of IMA ADPCM is decoded as it plays, by the decoder of the Arduino
+ * library (romtone_ima.h). */
 #include "hardware/gpio.h"
 #include "hardware/irq.h"
 #include "hardware/pwm.h"
@@ -11,6 +13,12 @@
 #include "pico/binary_info.h"
 #include "sounds.h"
 
+/* The decoder's step table in RAM, beside the handler, out of the way of the
+ * sounds that stream through the flash cache. */
+#define ROMTONE_IMA_STEPS_IN __not_in_flash("romtone_ima_steps")
+#define ROMTONE_IMA_STEP(i) romtone_ima_steps[i]
+#include "romtone_ima.h"
+
 enum { speaker_pin = 15, alarm_num = 0, wrap = 255, silence = 0x80 };
 /* The slice takes a new value once a period: a faster sound would be written
  * faster than it is put out, and is skipped, as is a sound of 0 Hz. */
@@ -18,16 +26,40 @@ enum { speaker_pin = 15, alarm_num = 0, wrap = 255, silence = 0x80 };
 /* Far enough ahead for play() to arm the alarm before it is due. */
 enum { lead_us = 100 };
 
-static const char* next;
-static unsigned int left;
+static const unsigned char* next;
+static unsigned long left;
 static unsigned int upcoming;
 static volatile bool playing;
+/* IMA: the decoder, the nibbles left in the block (0 before a block's header)
+ * and the byte whose high nibble comes next. */
+static bool ima;
+static struct romtone_ima decoder;
+static unsigned int in_block;
+static unsigned char held;
 
 /* The alarm's targets are absolute, in microseconds. 1/rate is `whole`
  * microseconds and `rest`/rate of one more; the rests are gathered as in
  * Bresenham's line, so that a rate that does not divide 1 MHz still averages
  * exactly and no error builds up. */
 static uint32_t target, whole, rest, rate, gathered;
+
+/* The next value: a byte as it is, or an IMA sample decoded. A block's header
+ * gives its first sample as it is; each byte after it two, its low nibble first. */
+static inline unsigned int __not_in_flash_func(next_value)(void)
+{
+    if (!ima)
+        return *next++;
+    if (in_block == 0) {
+        unsigned int value = romtone_ima_begin(&decoder, next[0], next[1], next[2]);
+        next += ROMTONE_IMA_HEADER_BYTES;
+        in_block = ROMTONE_IMA_BLOCK_SAMPLES - 1;
+        return value;
+    }
+    /* 504 nibbles a block, an even number: the low one comes at an even count. */
+    unsigned int nibble = (in_block & 1) ? held >> 4 : (held = *next++);
+    --in_block;
+    return romtone_ima_next(&decoder, nibble & 0x0f);
+}
 
 /* Each value is fetched one interrupt ahead and written first thing, so that
  * every write, the silence after the last value too, comes as long after its
@@ -44,7 +76,7 @@ static void __not_in_flash_func(on_alarm)(void)
         return;
     }
     --left;
-    upcoming = left != 0 ? (unsigned char)*next++ : silence;
+    upcoming = left != 0 ? next_value() : silence;
     target += whole;
     gathered += rest;
     if (gathered >= rate) {
@@ -61,13 +93,19 @@ static void __not_in_flash_func(on_alarm)(void)
     }
 }
 
-static void play(const char* sound, unsigned int length, unsigned long sound_rate)
+/* Plays SOUND, of either codec; skips a sound of a codec it does not know. */
+static void play(const struct romtone_sound* sound)
 {
-    if (sound_rate == 0 || sound_rate > PWM_HZ || length == 0)
+    unsigned long sound_rate = *sound->rate;
+    unsigned char codec = *sound->codec;
+    if (sound_rate == 0 || sound_rate > PWM_HZ || *sound->samples == 0 || sound->values == 0 ||
+        (codec != ROMTONE_CODEC_PCM && codec != ROMTONE_CODEC_IMA))
         return;
-    upcoming = (unsigned char)sound[0];
-    next = sound + 1;
-    left = length;
+    ima = codec == ROMTONE_CODEC_IMA;
+    in_block = 0;
+    next = (const unsigned char*)sound->values;
+    upcoming = next_value();
+    left = *sound->samples;
     rate = sound_rate;
     whole = 1000000u / rate;
     rest = 1000000u % rate;
@@ -108,7 +146,7 @@ int main(void)
     irq_set_enabled(hardware_alarm_get_irq_num(alarm_num), true);
 
     for (unsigned int i = 0; i < sounds_count; ++i)
-        play(sounds[i].values, *sounds[i].length, *sounds[i].rate);
+        play(&sounds[i]);
 
     /* Done: the pin stays at silence, and nothing wakes the core again. */
     for (;;) __wfi();

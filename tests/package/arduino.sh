@@ -53,3 +53,21 @@ speech_and_chirp() {
     sox "$scratch/speech-22050.wav" -r 8000 -b 8 "$scratch/speech.wav"
     sox -n -r 11025 -b 16 -c 1 "$scratch/chirp.wav" synth 0.5 sine 300-3000 vol 0.8
 }
+
+# IMA ADPCM sounds for sketch NAME, made by ima_sounds.py (as romtone-sounds does
+# not write them yet): each SOUND encoded into $scratch/ima/ under its own file
+# name, the sketch's src/sounds/ made from those, and in $scratch/ima/expected/
+# the values pin 11 must take for each, as sox decodes it.
+#   ima_sketch_sounds NAME SOUND...
+ima_sketch_sounds() {
+    local name=$1 sound encoded=()
+    need sox
+    mkdir -p "$sketchbook/$name/src/sounds" "$scratch/ima/expected"
+    for sound in "${@:2}"; do
+        encoded+=("$scratch/ima/$(basename "$sound")")
+        python3 "$here/ima_sounds.py" encode "$sound" "${encoded[-1]}"
+        python3 "$here/ima_sounds.py" expected "${encoded[-1]}" "$scratch/ima/expected/$(basename "$sound")"
+    done
+    python3 "$here/ima_sounds.py" library --section .progmem.data "$sketchbook/libraries/Romtone/src/romtone_sound.h" \
+        "$sketchbook/$name/src/sounds" "${encoded[@]}"
+}

@@ -8,6 +8,12 @@
 # 16000 bytes more; a sketch past the Uno's 32256 bytes is refused by the
 # builder ("Sketch too big"); a sketch with its own Timer1 interrupt and tone()
 # links; a board other than the ATmega328P's stops at the library's #error.
+# IMA ADPCM (made by ima_sounds.py, as romtone-sounds does not write it yet):
+# the example Play builds with a sound of 7.6 s at 8000 Hz, and
+# romtone_play(<id>, <id>_len, <id>_rate) on an IMA sound does not compile. A
+# sounds.h of the first layout of struct romtone_sound, {values, length, rate},
+# stops the build before or after Romtone.h, at the #error that names it, or at
+# its redefinition of the struct, whose note says to make it again.
 # It prints the RAM and flash figures.
 #   arduino_builder.sh BUILD_DIR VERSION
 source "$(dirname "$0")/common.sh"
@@ -86,6 +92,56 @@ void loop()
 }
 SKETCH
 no_warnings "$sketchbook/Timers/Timers.ino"
+
+# IMA ADPCM: twice the seconds of PCM in the same flash.
+sox -n -r 8000 -b 16 -c 1 "$scratch/long.wav" synth 7.6 sine 300-3000 vol 0.8
+new_sketch "$sounds" ImaPlay <"$sketchbook/libraries/Romtone/examples/Play/Play.ino"
+ima_sketch_sounds ImaPlay "$scratch/long.wav"
+no_warnings "$sketchbook/ImaPlay/ImaPlay.ino"
+echo "7.6 s of IMA ADPCM at 8000 Hz with the example Play: $(flash ImaPlay) bytes of flash, of 32256"
+new_sketch "$sounds" ImaByName <<'SKETCH'
+#include <Romtone.h>
+
+#include "src/sounds/sounds.h"
+
+void setup()
+{
+    romtone_play(long_wav, long_wav_len, long_wav_rate);
+}
+
+void loop()
+{
+}
+SKETCH
+ima_sketch_sounds ImaByName "$scratch/long.wav"
+if arduino_build "$sketchbook/ImaByName/ImaByName.ino"; then fail "romtone_play compiles on an IMA sound"; fi
+grep -q "use of deleted function .bool romtone_play(const unsigned char\*, unsigned int, long unsigned int)" \
+    "$scratch/built/ImaByName.log" \
+    || { cat "$scratch/built/ImaByName.log" >&2; fail "romtone_play on an IMA sound fails for another reason"; }
+
+# A sounds.h as romtone-sounds wrote it before the codecs, in either order with Romtone.h.
+old_layout='#ifndef ROMTONE_SOUND_DEFINED
+#define ROMTONE_SOUND_DEFINED
+struct romtone_sound {
+    const char* values;
+    const unsigned int* length;
+    const unsigned long* rate;
+};
+#endif
+extern const struct romtone_sound sounds[];'
+for order in before after; do
+    mkdir -p "$sketchbook/Old_$order/src/sounds"
+    echo "$old_layout" >"$sketchbook/Old_$order/src/sounds/sounds.h"
+    includes=('#include "src/sounds/sounds.h"' '#include <Romtone.h>')
+    [[ $order == after ]] && includes=("${includes[1]}" "${includes[0]}")
+    printf '%s\n' "${includes[@]}" 'void setup() { romtone_play_sound(&sounds[0]); }' 'void loop() {}' \
+        >"$sketchbook/Old_$order/Old_$order.ino"
+    if arduino_build "$sketchbook/Old_$order/Old_$order.ino"; then fail "a sounds.h of the first layout builds $order Romtone.h"; fi
+done
+grep -q '#error "struct romtone_sound of another layout is in use here' "$scratch/built/Old_before.log" \
+    || { cat "$scratch/built/Old_before.log" >&2; fail "the first layout before Romtone.h does not stop at the #error"; }
+grep -q "some sounds.h is older, make it again with romtone-sounds" "$scratch/built/Old_after.log" \
+    || { cat "$scratch/built/Old_after.log" >&2; fail "the first layout after Romtone.h does not stop at the note to make it again"; }
 
 # The Mega's ATmega2560 has other timers' pins: the library says so and stops.
 if arduino_build "$sketchbook/Voice/Voice.ino" arduino:avr:mega:cpu=atmega2560; then fail "the library builds for the Mega"; fi

@@ -13,7 +13,14 @@
 #   PWM's 62500 Hz): every value in order at the mean spacing, where a call at
 #   0 Hz and one at ROMTONE_MAX_RATE + 1 return false at once, writing nothing,
 #   and after each sound Timer1's and Timer2's settings and pin 11's direction
-#   are as before (the sketch stops playing, or writes 0xff, where they are not).
+#   are as before (the sketch stops playing, or writes 0xff, where they are not);
+# - IMA ADPCM sounds (made by ima_sounds.py), by romtone_play_sound from the
+#   table: speech at 8000 Hz, then 1 Hz, a chirp at 22050 Hz and 62500 Hz, every
+#   value written the one sox's decoding of the same bytes gives, mapped to 8
+#   bits, in order at the mean spacing;
+# - what decoding costs, measured by a sketch and printed on simavr's console
+#   (simavr_console.c): the decoder's clocks a sample, and the stack of
+#   romtone_play_sound on IMA against romtone_play's on PCM, at most 12 more.
 # The figures are printed. Each sketch ends the run asleep with interrupts off.
 #   arduino_simavr.sh BUILD_DIR SOURCE_DIR VERSION
 source "$(dirname "$0")/common.sh"
@@ -24,8 +31,12 @@ need_simavr_header
 arduino_sketchbook "$build" "$version"
 sounds=$build/romtone-sounds
 
-avr-gcc -mmcu=atmega328p -DF_CPU=16000000UL -I"$simavr_header_dir" -c "$source/examples/arduino-uno/simavr.c" -o "$scratch/mmcu.o"
-avr-objcopy -O binary -j .mmcu "$scratch/mmcu.o" "$scratch/mmcu.bin"
+# The trace's .mmcu and the console's (simavr_console.c), one after the other.
+for part in "$source/examples/arduino-uno/simavr.c" "$here/simavr_console.c"; do
+    avr-gcc -mmcu=atmega328p -DF_CPU=16000000UL -I"$simavr_header_dir" -c "$part" -o "$scratch/mmcu.o"
+    avr-objcopy -O binary -j .mmcu "$scratch/mmcu.o" "$scratch/mmcu-part.bin"
+    cat "$scratch/mmcu-part.bin" >>"$scratch/mmcu.bin"
+done
 
 # Builds sketch NAME, runs it in simavr and leaves the trace in $scratch/NAME.vcd.
 simulate() {
@@ -119,4 +130,129 @@ SKETCH
 simulate Rates
 pin_check --no-duty "$scratch/Rates.vcd" OCR2A PB3 DDB3 62500 "${rate_sounds[@]}" \
     || fail "the rates were not kept"
+
+# IMA ADPCM, decoded as it plays: speech at 8000 Hz, then 1 Hz, a 16-bit chirp
+# at 22050 Hz and the highest rate (whose samples hold too few PWM periods for
+# the duty), each sound of the table by romtone_play_sound.
+play_table='#include <avr/sleep.h>
+#include <Romtone.h>
+
+#include "src/sounds/sounds.h"
+
+void setup()
+{
+    for (unsigned int i = 0; i < sounds_count; ++i) {
+        if (!romtone_play_sound(&sounds[i])) break;
+    }
+    cli();
+    sleep_enable();
+    sleep_cpu();
+}
+
+void loop()
+{
+}'
+sox "$scratch/speech-22050.wav" -r 8000 -b 16 "$scratch/speech16.wav"
+sox -n -r 22050 -b 16 -c 1 "$scratch/chirp22050.wav" synth 0.3 sine 300-6000 vol 0.8
+new_sketch "$sounds" ImaVoice <<<"$play_table"
+ima_sketch_sounds ImaVoice "$scratch/speech16.wav"
+simulate ImaVoice
+pin_check "$scratch/ImaVoice.vcd" OCR2A PB3 DDB3 62500 "$scratch/ima/expected/speech16.wav" \
+    || fail "pin 11 did not play the IMA speech as sox decodes it"
+sox -n -r 62500 -b 16 -c 1 "$scratch/ima62500.wav" synth 0.05 sine 1000-9000 vol 0.9
+new_sketch "$sounds" ImaRates <<<"$play_table"
+ima_sketch_sounds ImaRates "$scratch/rate1.wav" "$scratch/chirp22050.wav" "$scratch/ima62500.wav"
+simulate ImaRates
+pin_check --no-duty "$scratch/ImaRates.vcd" OCR2A PB3 DDB3 62500 "$scratch/ima/expected/"{rate1,chirp22050,ima62500}.wav \
+    || fail "the IMA sounds' rates were not kept"
+
+# What decoding costs: the stack that romtone_play_sound takes for an IMA sound
+# against romtone_play's for PCM (the stack painted below the caller, the lowest
+# byte changed found after; the library has no RAM of its own besides), and the
+# decoder's clocks a sample, counted by Timer1 at the CPU's clock around each
+# value read, with interrupts off, less the counting's own.
+new_sketch "$sounds" Costs <<'SKETCH'
+#include <avr/sleep.h>
+#include <stdlib.h>
+#include <Romtone.h>
+#include <romtone_player.h>
+
+#include "src/sounds/sounds.h"
+
+extern char __bss_end;
+static const char pcm_values[16] PROGMEM = {0x70, 0x60, 0x50, 0x60, 0x70, 0x7f, 0x10, 0x20, 0x30, 0x40, 0x50, 0x60};
+static const unsigned int pcm_len = sizeof pcm_values;
+static const unsigned long pcm_rate = 62500, pcm_samples = sizeof pcm_values;
+static const unsigned char pcm = ROMTONE_CODEC_PCM;
+static const struct romtone_sound pcm_sound = {pcm_values, &pcm_len, &pcm_rate, &pcm, &pcm_samples, 0};
+volatile unsigned char sink;
+
+/* A line on simavr's console: LABEL, then N. */
+static void say(const char* label, unsigned long n)
+{
+    char digits[11];
+    ultoa(n, digits, 10);
+    for (const char* c = label; *c != 0; ++c) GPIOR0 = *c;
+    for (const char* c = digits; *c != 0; ++c) GPIOR0 = *c;
+    GPIOR0 = '\r';
+}
+
+enum { paint = 0x5a };
+
+static unsigned int stack_taken(const struct romtone_sound* sound)
+{
+    char* top = (char*)SP - 2;
+    for (char* p = &__bss_end; p < top; ++p) *p = paint;
+    if (sound == &pcm_sound) {
+        romtone_play(pcm_values, pcm_len, pcm_rate);
+    } else {
+        romtone_play_sound(sound);
+    }
+    char* p = &__bss_end;
+    while (*p == paint) ++p;
+    return (unsigned int)(top - p);
+}
+
+static void clocks(const char* name, const struct romtone_sound* sound)
+{
+    if (!romtone_reader_open(sound)) return;
+    TCCR1B = 0, TCCR1A = 0, TCNT1 = 0, TCCR1B = _BV(CS10);
+    unsigned int before = TCNT1, after = TCNT1, counting = after - before, most = 0;
+    unsigned long samples = romtone_reader.left, total = 0;
+    while (romtone_reader.left != 0) {
+        before = TCNT1;
+        sink = romtone_reader_next();
+        after = TCNT1;
+        unsigned int took = after - before - counting;
+        total += took;
+        if (took > most) most = took;
+    }
+    say(name, (total + samples / 2) / samples);
+    say("most ", most);
+}
+
+void setup()
+{
+    cli();
+    say("stack pcm ", stack_taken(&pcm_sound));
+    say("stack ima ", stack_taken(&sounds[0]));
+    clocks("clocks pcm ", &pcm_sound);
+    clocks("clocks ima ", &sounds[1]);
+    sleep_enable();
+    sleep_cpu();
+}
+
+void loop()
+{
+}
+SKETCH
+wave_util write "$scratch/short.wav" 1 "$(python3 -c 'print(bytes(range(0, 240, 16)).hex())')" 62500
+ima_sketch_sounds Costs "$scratch/short.wav" "$scratch/speech16.wav"
+simulate Costs
+grep '^O:' "$scratch/simavr.log"
+figure() { sed -n "s/^O:$1 \([0-9]*\)\r\?\$/\1/p" "$scratch/simavr.log" | head -1; }
+pcm_stack=$(figure "stack pcm") ima_stack=$(figure "stack ima")
+[[ -n $pcm_stack && -n $ima_stack ]] || { cat "$scratch/simavr.log" >&2; fail "the Costs sketch gave no stack figures"; }
+(( ima_stack - pcm_stack <= 12 )) \
+    || fail "romtone_play_sound takes $ima_stack bytes of stack for IMA, romtone_play $pcm_stack for PCM: more than 12 more"
 echo "PASS"

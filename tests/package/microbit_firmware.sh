@@ -52,7 +52,8 @@ fi
 # The library: each object file defines one sound, its length and its rate, chime_wav
 # among them, and one the table of the sounds, which the firmware does not use.
 found=$(arm-none-eabi-nm --defined-only "$scratch/firmware/libsounds.a" | wave_util members)
-expected=$(for n in beep chime click; do echo "${n}_wav ${n}_wav_len ${n}_wav_rate"; done; echo "sounds sounds_count")
+expected=$(for n in beep chime click; do echo "${n}_wav ${n}_wav_codec ${n}_wav_len ${n}_wav_rate ${n}_wav_samples"; done
+          echo "sounds sounds_count")
 [[ $found == "$expected" ]] || fail "libsounds.a does not hold one object file a sound: its objects define
 $found"
 echo "PASS"

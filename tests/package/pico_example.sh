@@ -25,10 +25,16 @@
 # a sound at 488282 Hz before it that the player skips. Held up for longer than
 # a sample, as another interrupt would hold it up, the player takes the samples
 # it is late for at once, and keeps the values and the mean interval.
+#
+# IMA ADPCM, made by ima_sounds.py (TEST_SOUND_FOLDER, a library of the test's
+# own, as the CMake function does not write IMA yet): espeak-ng's speech at
+# 8000 Hz and as it made it, 16-bit at 22050 Hz, and a chirp at 488281 Hz, each value
+# written the one sox's decoding of the same bytes gives, in order, at the
+# mean interval, the duty checked where a sample holds whole PWM periods.
 #   pico_example.sh BUILD_DIR SOURCE_DIR
 source "$(dirname "$0")/common.sh"
 build=$1 source=$2
-need arm-none-eabi-gcc arm-none-eabi-objdump arm-none-eabi-objcopy node python3 sox xxd timeout
+need arm-none-eabi-gcc arm-none-eabi-objdump arm-none-eabi-objcopy node python3 sox xxd timeout espeak-ng
 [[ -n ${PICO_SDK_PATH:-} ]] || skip "PICO_SDK_PATH does not name the Pico SDK"
 picotool_dir=${ROMTONE_PICOTOOL_DIR:-}
 [[ -n $picotool_dir && -f $picotool_dir/lib/cmake/picotool/picotoolConfig.cmake ]] \
@@ -119,4 +125,30 @@ check_writes "$scratch/top.vcd" "$scratch/top.wav"
 pico_build emulated -DSOUNDS="$scratch/tone.wav"
 run_pico "$scratch/late.vcd" 1 100 200
 check_writes "$scratch/late.vcd" "$scratch/tone.wav"
+
+# ---- IMA ADPCM, decoded as it plays ----
+# A library in FOLDER of each SOUND encoded, and in $scratch/ima/ the values each
+# must give, as sox decodes it.
+#   ima_library FOLDER SOUND...
+ima_library() {
+    local sound encoded=()
+    mkdir -p "$scratch/ima"
+    for sound in "${@:2}"; do
+        encoded+=("$scratch/ima/$(basename "$sound" .wav).ima.wav")
+        python3 "$here/ima_sounds.py" encode "$sound" "${encoded[-1]}"
+        python3 "$here/ima_sounds.py" expected "${encoded[-1]}" "$scratch/ima/$(basename "$sound")"
+    done
+    python3 "$here/ima_sounds.py" library "$source/arduino/Romtone/src/romtone_sound.h" "$1" "${encoded[@]}"
+}
+espeak-ng -w "$scratch/speech-22050.wav" "romtone plays this from flash"
+quiet sox "$scratch/speech-22050.wav" -r 8000 -b 16 "$scratch/speech.wav"
+ima_library "$scratch/ima-voice" "$scratch/speech.wav" "$scratch/speech-22050.wav"
+pico_build emulated -DTEST_SOUND_FOLDER="$scratch/ima-voice"
+run_pico "$scratch/ima-voice.vcd" 5
+check_trace "$scratch/ima-voice.vcd" "$scratch/ima/speech.wav" "$scratch/ima/speech-22050.wav"
+quiet sox -n -r 488281 -b 16 -c 1 "$scratch/ima-top.wav" synth 0.01 sine 1000-90000 vol 0.9
+ima_library "$scratch/ima-top" "$scratch/ima-top.wav"
+pico_build emulated -DTEST_SOUND_FOLDER="$scratch/ima-top"
+run_pico "$scratch/ima-top.vcd" 1
+check_writes "$scratch/ima-top.vcd" "$scratch/ima/ima-top.wav"
 echo "PASS"

@@ -53,7 +53,8 @@ with_generator() {
     check_programs "does not print the sounds"
     # Nothing but each sound, its length and its rate, under xxd's names.
     nm --defined-only "$project/libsounds.a" | awk 'NF == 3 {print $3}' | sort >"$scratch/symbols"
-    { awk '$1 ~ /_wav$/ {print $1; print $1 "_len"; print $1 "_rate"}' "$scratch/expected"; echo sounds; echo sounds_count; } \
+    { awk '$1 ~ /_wav$/ {print $1; print $1 "_len"; print $1 "_rate"; print $1 "_codec"; print $1 "_samples"}' "$scratch/expected"
+      echo sounds; echo sounds_count; } \
         | sort | cmp -s - "$scratch/symbols" \
         || { cat "$scratch/symbols" >&2; fail "$generator: libsounds.a does not define the names xxd -i gives"; }
 
@@ -121,8 +122,8 @@ for library in given made; do
         made) ids=$(cd "$named" && for file in "a#b.wav" "ビープ.wav"; do
                   xxd -i "$file" | sed -n 's/^unsigned char \(.*\)\[\] = {$/\1/p'; done | sort | tr '\n' ' ') ;;
     esac
-    expected=$(for id in $ids $library; do echo "$id"; echo "${id}_len"; echo "${id}_rate"; done \
-                   | sed "s/^${library}_len\$/${library}_count/; /^${library}_rate\$/d" | sort)
+    expected=$(for id in $ids $library; do printf '%s\n' "$id" "${id}_len" "${id}_rate" "${id}_codec" "${id}_samples"; done \
+                   | sed "s/^${library}_len\$/${library}_count/; /^${library}_\(rate\|codec\|samples\)\$/d" | sort)
     [[ $(nm --defined-only "$named/build/lib$library.a" | awk 'NF == 3 {print $3}' | sort) == "$expected" ]] \
         || fail "lib$library.a does not define $ids and their lengths and rates"
 done

@@ -3,14 +3,16 @@
 // and its speaker; or a piezo between pin 11 and GND.
 // The sounds in src/sounds/ were made by
 //     romtone-sounds --section .progmem.data src/sounds beep.wav chime.wav
+// and are played from its table, sounds[], each as its codec says.
 #include <Romtone.h>
 
 #include "src/sounds/sounds.h"
 
 void setup()
 {
-    romtone_play(beep_wav, beep_wav_len, beep_wav_rate);
-    romtone_play(chime_wav, chime_wav_len, chime_wav_rate);
+    for (unsigned int i = 0; i < sounds_count; ++i) {
+        romtone_play_sound(&sounds[i]);
+    }
 }
 
 void loop()
