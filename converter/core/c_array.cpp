@@ -11,7 +11,6 @@ const unsigned char comment_line[] = {
     0x63, 0x6F, 0x6E, 0x73, 0x74, 0x90, 0xE9, 0x8C, 0xBE, 0x82, 0xC9, 0x82, 0xC8, 0x82, 0xC1, 0x82, 0xC4, 0x82,
     0xA2, 0x82, 0xE9, 0x82, 0xCC, 0x82, 0xC5, 0x52, 0x4F, 0x4D, 0x8F, 0xE3, 0x82, 0xC9, 0x92, 0xE8, 0x90, 0x94,
     0x82, 0xC6, 0x82, 0xB5, 0x82, 0xC4, 0x92, 0x75, 0x82, 0xA9, 0x82, 0xEA, 0x82, 0xE9, 0x2A, 0x2F, 0x0A};
-const char declaration_start[] = "const char ";
 const char declaration_end[] = "[]={\n";
 const char ending[] = "\n};\n";
 constexpr int values_per_line = 16;
@@ -55,7 +54,9 @@ void append_any(const char* text, size_t length)
     append(text, length);
 }
 
+// A value's index into joined_texts and line_start_texts.
 unsigned high_byte(int16_t sample) { return static_cast<uint16_t>(sample) >> 8; }
+unsigned byte_shown(uint8_t byte) { return byte ^ 0x80u; }
 
 void append_value(unsigned high)
 {
@@ -73,7 +74,7 @@ void append_value(unsigned high)
 
 }  // namespace
 
-void c_array_begin(FILE* out, const char* name)
+void c_array_begin(FILE* out, const char* name, const char* type)
 {
     static const char hex_digits[] = "0123456789abcdef";
     for (unsigned high = 0; high < 256; ++high) {
@@ -87,29 +88,36 @@ void c_array_begin(FILE* out, const char* name)
     value_count = 0;
     text_length = 0;
     append(reinterpret_cast<const char*>(comment_line), sizeof comment_line);
-    append(declaration_start, sizeof declaration_start - 1);
+    append_any(type, std::strlen(type));
+    append(" ", 1);
     append_any(name, std::strlen(name));
     append(declaration_end, sizeof declaration_end - 1);
 }
 
-void c_array_values(const int16_t* samples, int count)
+// Appends the text of count values, each shown as index_of gives it.
+template <typename T, unsigned (*index_of)(T)>
+void append_values(const T* samples, int count)
 {
     int i = 0;
     // Value by value up to the start of a line.
-    while (i < count && (value_count == 0 || value_count % values_per_line != 0)) append_value(high_byte(samples[i++]));
+    while (i < count && (value_count == 0 || value_count % values_per_line != 0)) append_value(index_of(samples[i++]));
     // Written for speed: whole lines at a time, each value one 8-byte copy from a
     // table at a fixed place in the line, with no test per value.
     for (; count - i >= values_per_line; i += values_per_line) {
         if (text_length > sizeof text_block - line_room) flush_block();
         char* line = text_block + text_length;
-        std::memcpy(line, line_start_texts[high_byte(samples[i])], 8);
+        std::memcpy(line, line_start_texts[index_of(samples[i])], 8);
         for (int k = 1; k < values_per_line; ++k)
-            std::memcpy(line + line_start_length + (k - 1) * joined_length, joined_texts[high_byte(samples[i + k])], 8);
+            std::memcpy(line + line_start_length + (k - 1) * joined_length, joined_texts[index_of(samples[i + k])], 8);
         text_length += line_length;
         value_count += values_per_line;
     }
-    while (i < count) append_value(high_byte(samples[i++]));
+    while (i < count) append_value(index_of(samples[i++]));
 }
+
+void c_array_values(const int16_t* samples, int count) { append_values<int16_t, high_byte>(samples, count); }
+
+void c_array_bytes(const uint8_t* bytes, int count) { append_values<uint8_t, byte_shown>(bytes, count); }
 
 bool c_array_end()
 {

@@ -30,23 +30,29 @@ conversion_failure conversion_open(const char* path, conversion& record)
     return conversion_failure::not_normal;
 }
 
-conversion_failure conversion_write(conversion& record, FILE* out, const char* name)
+bool conversion_read(conversion& record, conversion_take take, void* context)
 {
-    // The text comes in large blocks, so stdio's buffer would only copy it once more.
-    std::setvbuf(out, nullptr, _IONBF, 0);
-    c_array_begin(out, name);
     uint32_t remaining = record.file.info.frame_count;
     for (int got = record.buffered;;) {
-        c_array_values(record.samples, got);
+        take(record.samples, got, context);
         remaining -= static_cast<uint32_t>(got);
         // A short block means the file has ended, or that reading it failed.
         if (remaining == 0 || got < conversion_block_samples) break;
         got = next_block(record, remaining);
     }
     record.buffered = 0;
-    const bool written = c_array_end();
     const bool read = !wave_read_failed();
     wave_close_read();
+    return read;
+}
+
+conversion_failure conversion_write(conversion& record, FILE* out, const char* name)
+{
+    // The text comes in large blocks, so stdio's buffer would only copy it once more.
+    std::setvbuf(out, nullptr, _IONBF, 0);
+    c_array_begin(out, name);
+    const bool read = conversion_read(record, [](const int16_t* samples, int count, void*) { c_array_values(samples, count); }, nullptr);
+    const bool written = c_array_end();
     if (!read) return conversion_failure::cannot_read;
     return written ? conversion_failure::none : conversion_failure::cannot_write;
 }

@@ -30,6 +30,10 @@ struct conversion {
 // the record. On none the input stays open for conversion_write; on any failure
 // nothing is left open and record.file says why.
 conversion_failure conversion_open(const char* path, conversion& record);
+// Gives the open input's samples, the very ones conversion_write writes, to take a
+// block at a time, and closes the input. False where reading them failed.
+using conversion_take = void (*)(const int16_t* samples, int count, void* context);
+bool conversion_read(conversion& record, conversion_take take, void* context);
 // Writes the open input's text to out, its array named name, and closes the input.
 conversion_failure conversion_write(conversion& record, FILE* out, const char* name);
 // Closes the input that conversion_open left open, writing nothing.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "c_array.h"
+#include "ima_array.h"
 #include "output_file.h"
 #include "sound_messages.h"
 #include "sound_record.h"
@@ -17,13 +18,36 @@ const char signed_char_note[] =
     "#pragma GCC diagnostic ignored \"-Woverflow\"\n"
     "#endif\n";
 
-void declare(FILE* out, const std::string& id)
+// What a library's files say of its codec.
+struct codec_words {
+    const char* type;     // of the arrays
+    const char* value;    // of <id>_codec
+    const char* holds;    // what an array holds, in the header's comment
+    const char* named;    // the codec's macro and value, in the header's comment
+    const char* reading;  // the header comment's last sentence
+    const char* cast;     // before an array in the table of const char* values
+};
+const codec_words pcm_words = {
+    c_array_type, "0", "the values romtone writes for its sound", "ROMTONE_CODEC_PCM, 0",
+    "The values are unsigned bytes, 0x80 for silence: read them through\n * unsigned char where char is signed.", ""};
+const codec_words ima_words = {
+    ima_array_type, "1", "its sound as IMA ADPCM, in WAV's blocks of 256 bytes", "ROMTONE_CODEC_IMA, 1",
+    "The arrays are of unsigned char, which romtone_play does not take: play\n * them with romtone_play_sound, "
+    "through the table.",
+    "(const char*)"};
+
+const codec_words& words_of(const sound_library& library)
+{
+    return library.codec == sound_codec::ima ? ima_words : pcm_words;
+}
+
+void declare(FILE* out, const sound_library& library, const std::string& id)
 {
     const char* const name = id.c_str();
     std::fprintf(out,
-                 "extern const char %s[];\nextern const unsigned int %s_len;\nextern const unsigned long %s_rate;\n"
+                 "extern %s %s[];\nextern const unsigned int %s_len;\nextern const unsigned long %s_rate;\n"
                  "extern const unsigned char %s_codec;\nextern const unsigned long %s_samples;\n",
-                 name, name, name, name, name);
+                 words_of(library).type, name, name, name, name, name);
 }
 
 // A file's own name inside a comment: without its folder it holds no "/", so it
@@ -68,6 +92,18 @@ bool close_written(FILE* out, const std::string& path, bool complete, int error 
     return false;
 }
 
+// The open input's samples as an IMA ADPCM array, as conversion_write writes romtone's text.
+conversion_failure ima_write(conversion& record, FILE* out, const char* name)
+{
+    std::setvbuf(out, nullptr, _IONBF, 0);
+    ima_array_begin(out, name);
+    const bool read = conversion_read(
+        record, [](const int16_t* samples, int count, void*) { ima_array_samples(samples, count); }, nullptr);
+    const bool written = ima_array_end();
+    if (!read) return conversion_failure::cannot_read;
+    return written ? conversion_failure::none : conversion_failure::cannot_write;
+}
+
 }  // namespace
 
 std::vector<std::string> written_files(const sound_library& library, const std::vector<sound_entry>& sounds,
@@ -91,21 +127,29 @@ bool write_sound_file(const sound_library& library, const sound_entry& sound, co
         conversion_abandon(record);
         return false;
     }
+    const bool ima = library.codec == sound_codec::ima;
     if (!as_text) {
-        std::fputs(signed_char_note, out);
-        declare(out, sound.id);
+        if (!ima) std::fputs(signed_char_note, out);
+        declare(out, library, sound.id);
         if (library.section != nullptr) std::fprintf(out, "__attribute__((section(\"%s\")))\n", library.section);
     }
     const uint32_t rate = record.file.info.sample_rate;
     errno = 0;
-    const conversion_failure failure = conversion_write(record, out, as_text ? c_array_name : sound.id.c_str());
+    const conversion_failure failure = as_text ? conversion_write(record, out, c_array_name)
+                                       : ima     ? ima_write(record, out, sound.id.c_str())
+                                                 : conversion_write(record, out, sound.id.c_str());
     const int error = errno;
     const char* const name = sound.id.c_str();
-    if (!as_text)
-        std::fprintf(out,
-                     "const unsigned int %s_len = sizeof %s;\nconst unsigned long %s_rate = %luUL;\n"
-                     "const unsigned char %s_codec = 0;\nconst unsigned long %s_samples = sizeof %s;\n",
-                     name, name, name, static_cast<unsigned long>(rate), name, name, name);
+    if (!as_text) {
+        std::fprintf(out, "const unsigned int %s_len = sizeof %s;\nconst unsigned long %s_rate = %luUL;\n"
+                          "const unsigned char %s_codec = %s;\n",
+                     name, name, name, static_cast<unsigned long>(rate), name, words_of(library).value);
+        if (ima)
+            std::fprintf(out, "const unsigned long %s_samples = %lluUL;\n", name,
+                         static_cast<unsigned long long>(ima_array_count()));
+        else
+            std::fprintf(out, "const unsigned long %s_samples = sizeof %s;\n", name, name);
+    }
     if (failure == conversion_failure::cannot_read) {
         output_close(false, true);
         fail(sounds_cannot_read, sound.path);
@@ -122,23 +166,24 @@ bool write_library_header(const sound_library& library, const std::vector<sound_
     FILE* out = open_in(library, library.header, path);
     if (out == nullptr) return false;
     const char* const table = library.table.c_str();
+    const codec_words& words = words_of(library);
     std::fprintf(out,
-                 "/* The sounds of %s, made by romtone-sounds. Each array holds the values\n"
-                 " * romtone writes for its sound%s%s%s, the unsigned int named as the array\n"
-                 " * with _len after it their number, the unsigned long with _rate after it the\n"
-                 " * sound's sample rate in Hz, the unsigned char with _codec after it its codec\n"
-                 " * (ROMTONE_CODEC_PCM, 0) and the unsigned long with _samples after it the\n"
-                 " * number of its samples. %s[] lists the sounds in the order they were\n"
-                 " * given, %s_count of them; only a program that uses it links it. The values\n"
-                 " * are unsigned bytes, 0x80 for silence: read them through unsigned char\n"
-                 " * where char is signed. */\n"
+                 "/* The sounds of %s, made by romtone-sounds. Each array holds\n"
+                 " * %s%s%s%s;\n"
+                 " * the unsigned int named as the array with _len after it its number of bytes,\n"
+                 " * the unsigned long with _rate after it the sound's sample rate in Hz, the\n"
+                 " * unsigned char with _codec after it its codec (%s),\n"
+                 " * and the unsigned long with _samples after it the number of its samples.\n"
+                 " * %s[] lists the sounds in the order they were given, %s_count of them;\n"
+                 " * only a program that uses it links it.\n"
+                 " * %s */\n"
                  "#ifndef %s\n#define %s\n\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n\n%s",
-                 in_comment(library.header).c_str(), library.section != nullptr ? " (in the section " : "",
-                 library.section != nullptr ? library.section : "", library.section != nullptr ? ")" : "", table,
-                 table, guard.c_str(), guard.c_str(), sound_record_text);
+                 in_comment(library.header).c_str(), words.holds, library.section != nullptr ? " (in the section " : "",
+                 library.section != nullptr ? library.section : "", library.section != nullptr ? ")" : "",
+                 words.named, table, table, words.reading, guard.c_str(), guard.c_str(), sound_record_text);
     for (const sound_entry& sound : sounds) {
         std::fprintf(out, "\n/* %s */\n", in_comment(sound.path).c_str());
-        declare(out, sound.id);
+        declare(out, library, sound.id);
     }
     std::fprintf(out,
                  "\nextern const struct romtone_sound %s[];\nextern const unsigned int %s_count;\n\n"
@@ -153,7 +198,7 @@ bool write_library_header(const sound_library& library, const std::vector<sound_
                  in_comment(library.header).c_str(), library.header, table);
     for (const sound_entry& sound : sounds) {
         const char* id = sound.id.c_str();
-        std::fprintf(out, "    {%s, &%s_len, &%s_rate, &%s_codec, &%s_samples, 0},\n", id, id, id, id, id);
+        std::fprintf(out, "    {%s%s, &%s_len, &%s_rate, &%s_codec, &%s_samples, 0},\n", words.cast, id, id, id, id, id);
     }
     std::fprintf(out, "};\nconst unsigned int %s_count = sizeof %s / sizeof %s[0];\n", table, table, table);
     return close_written(out, path, true);

@@ -8,11 +8,15 @@
 #include "conversion.h"
 #include "sound_names.h"
 
+// What a library's arrays hold: romtone's 8-bit values, or IMA ADPCM's blocks.
+enum class sound_codec { pcm, ima };
+
 struct sound_library {
     std::string folder;
     const char* section;  // or nullptr
     const char* header;   // its name in the folder
     std::string table;    // the name of the table of the sounds
+    sound_codec codec;
 };
 
 // What a run writes: the sounds' files (as_text: their texts), the header and the table.
@@ -24,8 +28,8 @@ struct written_parts {
 // The path of every file a run of these parts writes, in the order it writes them.
 std::vector<std::string> written_files(const sound_library& library, const std::vector<sound_entry>& sounds,
                                        const written_parts& parts);
-// Writes folder/<id>.c for the sound that record has open, which it closes; as_text,
-// folder/<id>.txt with romtone's text alone. Returns false, having printed why, when
+// Writes folder/<id>.c for the sound that record has open, in the library's codec,
+// and closes it; as_text, folder/<id>.txt with romtone's text alone. Returns false, having printed why, when
 // it could not be written whole.
 bool write_sound_file(const sound_library& library, const sound_entry& sound, conversion& record, bool as_text);
 // Writes the header and the table's C file. Returns false, having printed why, when

@@ -51,6 +51,9 @@ inline constexpr char sounds_header_long_name[] =
 inline constexpr char sounds_text_with_header[] =
     "--text writes romtone's text alone, with no header and no section: it takes no --header, --header-only or "
     "--section\n";
+inline constexpr char sounds_unknown_codec[] =
+    "the codec \"%s\" is not one romtone-sounds writes: pcm (romtone's 8-bit values) or ima (4-bit IMA ADPCM)\n";
+inline constexpr char sounds_text_with_ima[] = "--text writes romtone's text, which holds 8-bit values: it takes no --codec ima\n";
 
 // The file read, then the file that would replace it (one file, by two names or one).
 inline constexpr char sounds_output_is_input[] =

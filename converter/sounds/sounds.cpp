@@ -33,6 +33,7 @@ struct run_options {
     bool header_given = false;
     const char* section = nullptr;
     const char* header = "sounds.h";
+    sound_codec codec = sound_codec::pcm;
     std::vector<std::string> arguments;  // DIR and the sounds, with @FILE read
     std::vector<const char*> argument_files;
 };
@@ -74,7 +75,8 @@ int parse(int argc, char** argv, run_options& options)
     int i = 1;
     for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
         const char* option = argv[i];
-        const bool takes_value = std::strcmp(option, "--section") == 0 || std::strcmp(option, "--header") == 0;
+        const bool takes_value = std::strcmp(option, "--section") == 0 || std::strcmp(option, "--header") == 0 ||
+                                 std::strcmp(option, "--codec") == 0;
         if (std::strcmp(option, "--") == 0) {
             ++i;
             break;
@@ -86,6 +88,11 @@ int parse(int argc, char** argv, run_options& options)
         else if (std::strcmp(option, "--no-header") == 0) options.part = run_part::sounds_only;
         else if (std::strcmp(option, "--header-only") == 0) options.part = run_part::header_only;
         else if (std::strcmp(option, "--text") == 0) options.texts = true;
+        else if (std::strcmp(option, "--codec") == 0) {
+            const char* const codec = argv[++i];
+            if (std::strcmp(codec, "pcm") != 0 && std::strcmp(codec, "ima") != 0) return fail(sounds_unknown_codec, codec);
+            options.codec = std::strcmp(codec, "ima") == 0 ? sound_codec::ima : sound_codec::pcm;
+        }
         else return fail(message_sounds_usage);
         options.header_given = options.header_given || std::strcmp(option, "--header") == 0;
     }
@@ -97,6 +104,7 @@ int parse(int argc, char** argv, run_options& options)
     if (options.arguments.size() < 2 || options.arguments[0].empty()) return fail(message_sounds_usage);
     if (options.texts && (options.header_given || options.section != nullptr || options.part == run_part::header_only))
         return fail(sounds_text_with_header);
+    if (options.texts && options.codec == sound_codec::ima) return fail(sounds_text_with_ima);
     return 0;
 }
 
@@ -154,7 +162,8 @@ int romtone_sounds_main(int argc, char** argv)
 
     std::vector<sound_entry> sounds;
     for (size_t i = 1; i < options.arguments.size(); ++i) sounds.push_back(sound_from_argument(options.arguments[i].c_str()));
-    const sound_library library = {options.arguments[0], options.section, options.header, table_id(options.header)};
+    const sound_library library = {options.arguments[0], options.section, options.header, table_id(options.header),
+                                   options.codec};
     const name_rules rules = {texts, with_header ? options.header : nullptr, library.table.c_str()};
     if (const int status = sound_names_check(sounds, rules)) return status;
 

@@ -1,0 +1,67 @@
+#include "ima_array.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "c_array.h"
+#include "ima_adpcm.h"
+
+namespace {
+
+// Once for every sound: more than some stacks hold.
+ima_search search;
+// The samples of the block being filled.
+int16_t pending[ima_block_samples];
+size_t pending_count = 0;
+uint64_t taken = 0;
+
+void encode_pending()
+{
+    uint8_t block[ima_block_bytes];
+    ima_encode(pending, pending_count, block, search);
+    c_array_bytes(block, static_cast<int>(ima_encoded_size(pending_count)));
+    pending_count = 0;
+}
+
+}  // namespace
+
+void ima_array_begin(FILE* out, const char* name)
+{
+    c_array_begin(out, name, ima_array_type);
+    pending_count = 0;
+    taken = 0;
+}
+
+void ima_array_samples(const int16_t* samples, int count)
+{
+    taken += static_cast<uint64_t>(count);
+    for (size_t left = static_cast<size_t>(count); left > 0;) {
+        const size_t piece = std::min(left, ima_block_samples - pending_count);
+        std::memcpy(pending + pending_count, samples, piece * sizeof *samples);
+        pending_count += piece;
+        samples += piece;
+        left -= piece;
+        if (pending_count == ima_block_samples) encode_pending();
+    }
+}
+
+bool ima_array_end()
+{
+    if (pending_count > 0) encode_pending();
+    return c_array_end();
+}
+
+uint64_t ima_array_count() { return taken; }
+
+uint64_t ima_array_bytes(uint64_t frames) { return ima_encoded_size(static_cast<size_t>(frames)); }
+
+std::vector<uint8_t> ima_pin_values(const std::vector<int16_t>& samples)
+{
+    std::vector<uint8_t> bytes(ima_encoded_size(samples.size()));
+    ima_encode(samples.data(), samples.size(), bytes.data(), search);
+    std::vector<int16_t> decoded(samples.size());
+    ima_decode(bytes.data(), decoded.size(), decoded.data());
+    std::vector<uint8_t> values(decoded.size());
+    std::transform(decoded.begin(), decoded.end(), values.begin(), ima_pin_value);
+    return values;
+}
