@@ -251,6 +251,15 @@ std::vector<refusal_case> sounds_refusals()
                      "the section name \"a\"b\" is not a name: it may hold only letters, digits, dots, underscores and "
                      "dollar signs, and at least one\n"};
          }},
+        {"an unknown codec", [](paths p) -> refused_run {
+             return {{"--codec", "adpcm", p.out, p.a}, "the codec \"adpcm\" is not one romtone-sounds writes: pcm "
+                                                       "(romtone's 8-bit values) or ima (4-bit IMA ADPCM)\n"};
+         }},
+        {"a codec not given", [](paths) -> refused_run { return {{"--codec"}, message_sounds_usage}; }},
+        {"IMA ADPCM as romtone's text", [](paths p) -> refused_run {
+             return {{"--text", "--codec", "ima", p.out, p.a},
+                     "--text writes romtone's text, which holds 8-bit values: it takes no --codec ima\n"};
+         }},
         {"a missing argument file", [](paths p) -> refused_run {
              return {{p.out, "@" + p.none}, "can't read the argument file " + p.none + ": no such file or directory\n"};
          }},
