@@ -80,6 +80,15 @@ TEST_P(ImaInterop, SoxDecodesItExactlyAndItsSnrIsAtLeastThePeers)
         best_peer = std::max(best_peer, value);
         row += ", " + std::string(peer.name) + " " + decibels(value);
     }
+    // Beside them, what reaches the pin: romtone's 8-bit values (each sample's high
+    // byte) and the 8-bit values of the decoded samples.
+    std::vector<int16_t> pcm_pin(source.size()), ima_pin(source.size());
+    for (size_t i = 0; i < source.size(); ++i) {
+        pcm_pin[i] = int16_t(uint16_t(source[i]) & 0xFF00);
+        ima_pin[i] = int16_t((ima_pin_value(ours[i]) - 128) * 256);
+    }
+    row += "; at the pin, 8-bit values " + decibels(snr(source, pcm_pin)) + ", romtone's IMA " +
+           decibels(snr(source, ima_pin));
     std::printf("%s dB\n", row.c_str());
     EXPECT_GE(romtone, best_peer) << row;
 }

@@ -228,6 +228,10 @@ std::vector<refusal_case> sounds_refusals()
              return {{p.out, "x=" + p.a, "x_len=" + p.b},
                      "the sounds " + p.a + " and " + p.b + " would both give the name x_len\n"};
          }},
+        {"a number of samples' name", [](paths p) -> refused_run {
+             return {{p.out, "x_samples=" + p.a, "x=" + p.b},
+                     "the sounds " + p.a + " and " + p.b + " would both give the name x_samples\n"};
+         }},
         {"names that differ in case", [](paths p) -> refused_run {
              return {{p.out, p.a, p.capital_a}, "the sounds " + p.a + " and " + p.capital_a +
                                                     " give the names a_wav and A_wav, which differ only in case: one file on "

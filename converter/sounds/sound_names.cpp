@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 
 #include "c_library_names.h"
@@ -183,8 +184,7 @@ int sound_names_check(const std::vector<sound_entry>& sounds, const name_rules& 
         names.push_back({id, owner});
         files.push_back({folded(id), owner});
         if (!rules.as_text) {
-            names.push_back({id + "_len", owner});
-            names.push_back({id + "_rate", owner});
+            for (const char* suffix : {"_len", "_rate", "_codec", "_samples"}) names.push_back({id + suffix, owner});
         }
     }
     const owned_name* earlier;
