@@ -7,8 +7,8 @@
 # on that file (both read only the header of a file that can seek). Last, a library
 # of many sounds built with Ninja and with Make through romtone_add_sound_library
 # beside the same built by hand with one `xxd -i` custom command a sound. Between
-# them, the IMA ADPCM encoder on a 60 s sound at 8000 Hz beside ffmpeg's with
-# -trellis 8 on the same file (needs ffmpeg and a C++ compiler, c++).
+# them, romtone-sounds --codec ima on a 60 s sound at 8000 Hz beside ffmpeg's IMA
+# ADPCM encoder with -trellis 8 on the same file (needs ffmpeg).
 #
 #   bench/run.sh [--size-kib N] [--runs N] [--small-runs N] [--sounds N] [--sound-runs N] [--romtone PATH]
 #
@@ -20,7 +20,7 @@
 # --romtone (or ROMTONE): the binary to time; by default a Release build is made in
 #   build-bench. The library is built with the package installed from the build
 #   tree the binary is in. BENCH_DIR: where the scratch folder goes, default TMPDIR or /tmp.
-#   romtone-info is the one beside the binary.
+#   romtone-info and romtone-sounds are those beside the binary.
 # Needs python3, xxd, a C compiler (cc), GNU time (/usr/bin/time), cmake, ninja and
 # soxi (from sox).
 # Prints whether each goal is met; the exit status says only whether the benchmark
@@ -61,6 +61,7 @@ fi
 romtone=$(cd "$(dirname "$romtone")" && pwd)/$(basename "$romtone")
 romtone_build=$(dirname "$romtone")
 romtone_info=$romtone_build/romtone-info
+romtone_sounds=$romtone_build/romtone-sounds
 
 # Every file lives in one folder, so all the commands read and write through the
 # same file system and page cache.
@@ -177,19 +178,17 @@ for bits in 8 16; do
     rm -f "$work"/*
 done
 
-# The IMA ADPCM encoder of romtone-sounds, built from its source by bench/ima_encode.cpp,
-# on 60 s of tones and plucks at 8000 Hz, beside ffmpeg's with -trellis 8 on the same
-# samples (from the wave file; ours from its raw samples), taking turns; and the SNR of
-# each, decoded by its own decoder.
+# romtone-sounds --codec ima on 60 s of tones and plucks at 8000 Hz, beside ffmpeg's
+# IMA ADPCM encoder with -trellis 8 on the same file, taking turns; and the SNR of
+# each, decoded by its own decoder (romtone's array, behind a WAV header of format
+# 0x11, by sox, which decodes it as the players do).
 echo
-if ! command -v ffmpeg >/dev/null || ! command -v c++ >/dev/null; then
-    echo "IMA ADPCM: skipped, it needs ffmpeg and c++"
+if ! command -v ffmpeg >/dev/null; then
+    echo "IMA ADPCM: skipped, it needs ffmpeg"
 else
-    c++ -O2 -std=c++20 -I"$root/converter/codec" -o "$work/ima_encode" "$root/bench/ima_encode.cpp" \
-        "$root/converter/codec/ima_adpcm.cpp"
     sox -D -n -r 8000 -b 16 -c 1 "$work/ima.wav" synth 60 sine 200-3000 synth 60 pluck mix C4 tremolo 3 50 gain -n -1
     sox "$work/ima.wav" -t raw -e signed -b 16 -L "$work/ima.raw"
-    run_ima() { "$work/ima_encode" "$work/ima.raw" "$work/ima.bin" >"$work/ima.snr"; }
+    run_ima() { "$romtone_sounds" --codec ima "$work/ima_sounds" "$work/ima.wav" >/dev/null; }
     run_ffmpeg() {
         ffmpeg -nostdin -loglevel error -y -i "$work/ima.wav" -c:a adpcm_ima_wav -trellis 8 "$work/ffmpeg.wav"
     }
@@ -201,8 +200,22 @@ else
     med_ima=$(printf '%s\n' "${ima_times[@]}" | median)
     med_ffmpeg=$(printf '%s\n' "${ffmpeg_times[@]}" | median)
     vs_ffmpeg=$(awk -v r="$med_ima" -v f="$med_ffmpeg" 'BEGIN { printf "%.2f", r / f }')
+    # The array's bytes, from its text, as a WAV file of IMA ADPCM blocks.
+    python3 - "$work/ima_sounds/ima_wav.c" "$work/romtone.wav" <<'EOF'
+import re, struct, sys
+text = open(sys.argv[1], "rb").read()
+body = text[text.index(b"[]={"):text.index(b"};")]
+blocks = bytes(int(v, 16) for v in re.findall(rb"0x([0-9a-f]{2})", body))
+samples = int(re.search(rb"_samples = (\d+)UL", text).group(1))
+fmt = struct.pack("<HHIIHHHH", 0x11, 1, 8000, 8000 * 256 // 505, 256, 4, 2, 505)
+chunks = b"fmt " + struct.pack("<I", len(fmt)) + fmt + b"fact" + struct.pack("<II", 4, samples)
+chunks += b"data" + struct.pack("<I", len(blocks)) + blocks
+open(sys.argv[2], "wb").write(b"RIFF" + struct.pack("<I", 4 + len(chunks)) + b"WAVE" + chunks)
+EOF
+    sox "$work/romtone.wav" -t raw -e signed -b 16 -L "$work/romtone.raw"
     ffmpeg -nostdin -loglevel error -y -i "$work/ffmpeg.wav" -f s16le "$work/ffmpeg.raw"
-    ffmpeg_snr=$(python3 - "$work/ima.raw" "$work/ffmpeg.raw" <<'EOF'
+    snr() {
+        python3 - "$work/ima.raw" "$1" <<'EOF'
 import array, math, sys
 source, decoded = array.array("h"), array.array("h")
 source.frombytes(open(sys.argv[1], "rb").read())
@@ -210,17 +223,19 @@ decoded.frombytes(open(sys.argv[2], "rb").read()[:len(source) * 2])
 noise = sum((a - b) ** 2 for a, b in zip(source, decoded))
 print("%.2f" % (10 * math.log10(sum(a * a for a in source) / noise)))
 EOF
-)
+    }
+    romtone_snr=$(snr "$work/romtone.raw")
+    ffmpeg_snr=$(snr "$work/ffmpeg.raw")
     echo "IMA ADPCM, 60 s at 8000 Hz (medians of $runs runs):"
     printf '  %-28s %10s %8s\n' "encoder" "seconds" "SNR dB"
-    printf '  %-28s %10.3f %8s\n' "romtone-sounds' encoder" "$med_ima" "$(cat "$work/ima.snr")" \
+    printf '  %-28s %10.3f %8s\n' "romtone-sounds --codec ima" "$med_ima" "$romtone_snr" \
         "ffmpeg -trellis 8" "$med_ffmpeg" "$ffmpeg_snr"
     echo "  romtone / ffmpeg -trellis 8: $vs_ffmpeg"
     verdict "IMA encoder at most 0.5 x ffmpeg -trellis 8" "$(awk -v v="$vs_ffmpeg" 'BEGIN { print (v <= 0.5) }')" "$vs_ffmpeg"
     verdict "IMA SNR at least ffmpeg -trellis 8's" \
-        "$(awk -v r="$(cat "$work/ima.snr")" -v f="$ffmpeg_snr" 'BEGIN { print (r >= f) }')" \
-        "$(cat "$work/ima.snr") dB against $ffmpeg_snr dB"
-    rm -f "$work"/ima* "$work"/ffmpeg*
+        "$(awk -v r="$romtone_snr" -v f="$ffmpeg_snr" 'BEGIN { print (r >= f) }')" \
+        "$romtone_snr dB against $ffmpeg_snr dB"
+    rm -rf "$work"/ima* "$work"/ffmpeg* "$work"/romtone.*
 fi
 
 # Many sounds in one library, built with each generator (Ninja, Unix Makefiles)
