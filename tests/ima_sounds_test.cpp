@@ -1,8 +1,9 @@
 // romtone-sounds --codec ima against programs nobody here wrote: its C files compiled
 // by the host's compilers, beside a library of romtone's values in one program, whose
 // IMA array behind a WAV header of format 0x11 sox decodes to exactly the samples of
-// the decoder here (ffmpeg within its rounding); and a sketch that hands an IMA array
-// to romtone_play does not compile.
+// the decoder here (ffmpeg within its rounding), and whose preview's values are those
+// at the pin of sox's decoding; and a sketch that hands an IMA array to romtone_play
+// does not compile.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "ima_adpcm.h"
+#include "ima_array.h"
 #include "ima_wave.h"
 #include "support.h"
 
@@ -96,7 +98,12 @@ TEST_P(ImaSounds, TwoLibrariesOfEachCodecInOneProgramHoldTheValuesAndTheBlocksSo
     auto search = std::make_unique<ima_search>();
     ima_encode(source.data(), count, blocks.data(), *search);
     EXPECT_TRUE(written == std::string(blocks.begin(), blocks.end()));
-    ima_test::expect_decoded_alike(dir, std::vector<uint8_t>(written.begin(), written.end()), count, rate);
+    const std::vector<int16_t> decoded =
+        ima_test::expect_decoded_alike(dir, std::vector<uint8_t>(written.begin(), written.end()), count, rate);
+    // A preview holds the values at the pin of what sox decodes.
+    std::vector<uint8_t> at_pin(count);
+    for (size_t i = 0; i < count; ++i) at_pin[i] = ima_pin_value(decoded[i]);
+    EXPECT_TRUE(ima_pin_values(source) == at_pin);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, ImaSounds, testing::ValuesIn(ima_test::made_sounds), support::case_name());
