@@ -2,24 +2,24 @@
 # The Arduino Uno example (an ATmega328P) from the installed package, with
 # avr-gcc (warnings are errors; char is signed there): its sound library, made
 # with SECTION .progmem.data, leaves none of the sounds' bytes to avr-size's
-# RAM data, where the same sounds as plain const arrays (TEST_SOUNDS_IN_RAM) are all
-# RAM data; avr-objdump puts each array in flash, and there player.hex, the image for
-# avrdude, which is player.elf's .text and .data and nothing else, holds the
-# sound's values as Python's wave module reads them. Sounds
-# given with -DSOUNDS past the Uno's 32256 bytes of flash fail the link with the
-# linker's message.
+# RAM data, where the same player with the same sounds as plain const arrays
+# (uno_in_ram_project) has them all as RAM data; avr-objdump puts each array in
+# flash, and there player.hex, the image for avrdude, which is player.elf's
+# .text and .data and nothing else, holds the sound's values as Python's wave
+# module reads them. Sounds given with -DSOUNDS past the Uno's 32256 bytes of
+# flash fail the link with the linker's message.
 #   avr_progmem.sh BUILD_DIR SOURCE_DIR
 source "$(dirname "$0")/common.sh"
 build=$1 source=$2
 need avr-gcc avr-size avr-objdump avr-objcopy python3 sox
 
 quiet cmake --install "$build" --prefix "$scratch/prefix"
-for where in flash ram; do
-    in_ram=$([[ $where == ram ]] && echo ON || echo OFF)
-    quiet cmake -S "$source/examples/arduino-uno" -B "$scratch/$where" --toolchain avr.cmake \
-        -DCMAKE_PREFIX_PATH="$scratch/prefix" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DTEST_SOUNDS_IN_RAM=$in_ram
-    quiet cmake --build "$scratch/$where" --target player
-done
+uno=$source/examples/arduino-uno
+quiet cmake -S "$uno" -B "$scratch/flash" --toolchain avr.cmake -DCMAKE_PREFIX_PATH="$scratch/prefix" \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+quiet cmake -S "$here/uno_in_ram_project" -B "$scratch/ram" --toolchain "$uno/avr.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel \
+    -DCMAKE_PREFIX_PATH="$scratch/prefix" -DSOUNDS="$source/examples/beep.wav;$source/examples/chime.wav"
+for where in flash ram; do quiet cmake --build "$scratch/$where" --target player; done
 elf=$scratch/flash/player.elf
 frames=0
 for sound in beep chime; do
