@@ -1,8 +1,13 @@
-/* Timer1 counts in CTC mode at the sound's rate; its compare flag is polled,
+/* Timer2 runs fast PWM at F_CPU / 256 (62.5 kHz at 16 MHz), non-inverting, on
+ * OC2A (PB3, the Uno's pin 11), from silence (0x80); the pin is high for
+ * OCR2A + 1 of the 256 clocks, so the duty is about 1/256 above the value.
+ * Timer1 counts in CTC mode at the sound's rate; its compare flag is polled,
  * not answered by an interrupt, so that a sketch keeps Timer1's vectors for
- * itself (Servo's, its own). Each value is fetched before the flag is awaited
- * and written first thing after it, so every write comes as many clocks after
- * its compare match. Timer2 runs fast PWM at F_CPU / 256 on OC2A. */
+ * itself (Servo's, its own). Each value is fetched (read from flash, or decoded
+ * from IMA ADPCM) before the flag is awaited and written into OCR2A first thing
+ * after it, so every write comes as many clocks after its compare match. One
+ * more compare after the last value writes silence, and both timers are given
+ * back as they were found. */
 #include "romtone_player.h"
 
 #include <avr/io.h>
