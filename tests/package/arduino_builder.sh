@@ -6,7 +6,8 @@
 # warning from the library's files or the sounds'; a sketch's RAM (avr-size's
 # data and bss) is the same with a 1 s sound and a 3 s one, whose flash is the
 # 16000 bytes more; a sketch past the Uno's 32256 bytes is refused by the
-# builder ("Sketch too big"); a sketch with its own Timer1 interrupt and tone()
+# builder ("Sketch too big"), and one past the part's 32 KiB by the linker
+# ("region `text' overflowed"); a sketch with its own Timer1 interrupt and tone()
 # links; a board other than the ATmega328P's stops at the library's #error.
 # IMA ADPCM (made by ima_sounds.py, as romtone-sounds does not write it yet):
 # the example Play builds with a sound of 7.6 s at 8000 Hz, and
@@ -67,6 +68,13 @@ echo "RAM (data + bss): $(ram Tone1) bytes with 1 s, $(ram Tone3) with 3 s; flas
 if arduino_build "$sketchbook/Tone3_97/Tone3_97.ino"; then fail "a sketch with 3.97 s of sound builds for the Uno"; fi
 grep -q "^Sketch too big" "$scratch/built/Tone3_97.log" \
     || { cat "$scratch/built/Tone3_97.log" >&2; fail "the builder does not say the sketch is too big"; }
+# Past the 32 KiB of the part the link fails first, with the linker's message.
+sox -n -r 8000 -b 8 -c 1 "$scratch/low.wav" synth 2.1 sine 440
+sox -n -r 8000 -b 8 -c 1 "$scratch/high.wav" synth 2.1 sine 880
+new_sketch "$sounds" TwoTones "$scratch/low.wav" "$scratch/high.wav" <<<"$play_all"
+if arduino_build "$sketchbook/TwoTones/TwoTones.ino"; then fail "a sketch with 4.2 s of sound builds for the Uno"; fi
+grep -q "region \`text' overflowed by" "$scratch/built/TwoTones.log" \
+    || { cat "$scratch/built/TwoTones.log" >&2; fail "the link past 32 KiB fails without the linker's message"; }
 
 # Timer1's and Timer2's vectors are the sketch's: its own, and tone()'s.
 new_sketch "$sounds" Timers "$scratch/speech.wav" <<'SKETCH'
