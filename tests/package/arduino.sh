@@ -49,7 +49,10 @@ new_sketch() {
 # sox, in $scratch/speech.wav, and a 16-bit 11025 Hz chirp in $scratch/chirp.wav.
 speech_and_chirp() {
     need espeak-ng sox
-    espeak-ng -w "$scratch/speech-22050.wav" "romtone plays this from flash"
+    # Its sound server's files go to the scratch folder, not the user's home and /tmp.
+    mkdir -m 700 "$scratch/espeak-home" "$scratch/espeak-run"
+    HOME=$scratch/espeak-home XDG_RUNTIME_DIR=$scratch/espeak-run \
+        espeak-ng -w "$scratch/speech-22050.wav" "romtone plays this from flash"
     sox "$scratch/speech-22050.wav" -r 8000 -b 8 "$scratch/speech.wav"
     sox -n -r 11025 -b 16 -c 1 "$scratch/chirp.wav" synth 0.5 sine 300-3000 vol 0.8
 }
