@@ -55,7 +55,7 @@ done
 if [[ -z $romtone ]]; then
     cmake -S "$root" -B "$root/build-bench" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
     # All of it: the sound library row installs the package from this build.
-    cmake --build "$root/build-bench" -j >/dev/null
+    cmake --build "$root/build-bench" -j"$(nproc)" >/dev/null
     romtone=$root/build-bench/romtone
 fi
 romtone=$(cd "$(dirname "$romtone")" && pwd)/$(basename "$romtone")
