@@ -1,8 +1,9 @@
 # The Windows package: cpack -G ZIP gives romtone-<version>-win64.zip (win32 for a
 # 32-bit build), unpacked anywhere: bin/romtone.exe, romtone-info.exe and romtone-sounds.exe
 # with the DLLs that romtone-sounds.exe loads, the header, the static library, the CMake
-# package, and the manual pages rendered to HTML by mandoc, since Windows has no man
-# command. Included from packaging.cmake before CPack.
+# package, the manual pages rendered to HTML by mandoc, since Windows has no man
+# command, and the Arduino library's zip for the IDE's Add .ZIP Library. Included
+# from packaging.cmake before CPack.
 set(CPACK_GENERATOR ZIP)
 unset(CPACK_PACKAGING_INSTALL_PREFIX)
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
@@ -10,6 +11,8 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 8)
 else()
   set(CPACK_PACKAGE_FILE_NAME ${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}-win32)
 endif()
+
+install(FILES ${PROJECT_BINARY_DIR}/romtone-arduino-${PROJECT_VERSION}.zip DESTINATION ${CMAKE_INSTALL_DATADIR}/arduino)
 
 find_program(ROMTONE_MANDOC mandoc)
 if(ROMTONE_MANDOC)

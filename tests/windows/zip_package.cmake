@@ -1,6 +1,7 @@
 # cpack -G ZIP on a Windows build: romtone-<version>-win64.zip holds romtone.exe,
 # romtone-info.exe, the header, the static library, the CMake and pkg-config files, the
-# manual pages as HTML, the changelog as plain text and the licence; with
+# manual pages as HTML, the changelog as plain text, the licence and the Arduino
+# library's zip, the build's own, holding Romtone/ at this version; with
 # SOUND_LIBRARIES, libsndfile-1.dll and libsoxr.dll beside romtone-sounds.exe, as the
 # build has them, with each library's licences and where its source is; nothing else.
 #   cmake -DCPACK=<cpack> -DBUILD=<build dir> -DOUT=<scratch dir> -DVERSION=<version>
@@ -37,7 +38,7 @@ set(expected "^bin/romtone\\.exe$" "^bin/romtone-info\\.exe$" "^bin/romtone-soun
              "^lib/cmake/romtone/romtone_sound_helpers\\.cmake$"
              "^lib/pkgconfig/romtone\\.pc$" "^share/doc/romtone/romtone\\.html$"
              "^share/doc/romtone/romtone-info\\.html$" "^share/doc/romtone/romtone-sounds\\.html$" "^share/doc/romtone/changelog\\.txt$"
-             "^share/doc/romtone/copyright$")
+             "^share/doc/romtone/copyright$" "^share/arduino/romtone-arduino-${VERSION}\\.zip$")
 if(SOUND_LIBRARIES)
   list(APPEND expected "^bin/libsndfile-1\\.dll$" "^bin/libsoxr\\.dll$"
                        "^share/doc/romtone/libsndfile/COPYING\\.txt$" "^share/doc/romtone/libsndfile/GSM610-COPYRIGHT\\.txt$"
@@ -91,6 +92,22 @@ if(SOUND_LIBRARIES)
   if(NOT pffft MATCHES "^/\\* Copyright .*Redistributions in binary form.*\\*/\n$")
     message(FATAL_ERROR "soxr/PFFFT-LICENCE.txt is not the notice of pffft.c:\n${pffft}")
   endif()
+endif()
+set(arduino share/arduino/romtone-arduino-${VERSION}.zip)
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/unpacked/${top}/${arduino}
+                        ${BUILD}/romtone-arduino-${VERSION}.zip RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${top}.zip's ${arduino} is not the zip the build made")
+endif()
+file(MAKE_DIRECTORY ${OUT}/arduino)
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${OUT}/unpacked/${top}/${arduino} WORKING_DIRECTORY ${OUT}/arduino
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT EXISTS ${OUT}/arduino/Romtone/src/Romtone.h)
+  message(FATAL_ERROR "${arduino} cannot be unpacked, or holds no Romtone/src/Romtone.h")
+endif()
+file(STRINGS ${OUT}/arduino/Romtone/library.properties version_line REGEX "^version=")
+if(NOT version_line STREQUAL "version=${VERSION}")
+  message(FATAL_ERROR "${arduino} holds Romtone at \"${version_line}\", not version=${VERSION}")
 endif()
 string(REPLACE ";" " " listing "${files}")
 message("PASS: ${listing}")
