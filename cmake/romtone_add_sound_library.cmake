@@ -6,8 +6,8 @@
 #   romtone_add_sound_library(<name> SOUNDS <file.wav>... [NAMES <id>...] [SECTION <section>])
 #
 # ``<name>``
-#   The library, and its header ``<name>.h`` on the library's public include
-#   path. For each sound the header declares
+#   The library, and its header ``<name>.h`` on the include path of whatever
+#   links it. For each sound the header declares
 #   ``const char beep_wav[]`` (the values romtone writes for it),
 #   ``const unsigned int beep_wav_len`` (their number),
 #   ``const unsigned long beep_wav_rate`` (its sample rate in Hz),
@@ -188,7 +188,9 @@ function(romtone_add_sound_library name)
   list(TRANSFORM ids PREPEND "${dir}/" OUTPUT_VARIABLE sources)
   list(TRANSFORM sources APPEND ".c")
   add_library(${name} STATIC ${sources} "${dir}/${table}.c" "${dir}/${header}")
-  target_include_directories(${name} PUBLIC "$<BUILD_INTERFACE:${dir}/include>")
+  # For what links it only: the table includes the header by its path and a sound's
+  # file includes nothing, and Ninja would read the flag again in every object's rule.
+  target_include_directories(${name} INTERFACE "$<BUILD_INTERFACE:${dir}/include>")
   if(check_target)
     add_dependencies(${name} ${check_target})
   endif()
