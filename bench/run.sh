@@ -244,7 +244,8 @@ fi
 # C file a sound. Each run configures a new build folder, builds it, builds it
 # again with nothing to do, rewrites one sound and builds again, each step by the
 # two routes in turn, which one first alternating, so that whatever else the
-# machine does falls on both.
+# machine does falls on both; the build with nothing to do is each route's best of
+# five.
 
 # Writes each FILE with 8000 frames of 8-bit noise at 8000 Hz, from the seed SEED.
 write_sounds() {
@@ -259,12 +260,14 @@ for name in sys.argv[2:]:
         out.writeframes(noise.randbytes(8000))
 EOF
 }
-# configure_route GENERATOR ROUTE, build_route GENERATOR ROUTE
+# configure_route GENERATOR ROUTE, build_route GENERATOR ROUTE. The two build
+# folders' names have one length ("rom", "xxd"): their paths stand several times a
+# sound in the rules, which the build tool reads at every build.
 configure_route() {
-    cmake -S "$root/bench/many_sounds/$2" -B "$library/$1/$2" -G "$1" -DCMAKE_C_COMPILER=cc \
+    cmake -S "$root/bench/many_sounds/$2" -B "$library/$1/${2:0:3}" -G "$1" -DCMAKE_C_COMPILER=cc \
         -DCMAKE_PREFIX_PATH="$library/prefix" -DSOUND_DIR="$library/sounds" >/dev/null
 }
-build_route() { cmake --build "$library/$1/$2" --parallel "$(nproc)" >/dev/null; }
+build_route() { cmake --build "$library/$1/${2:0:3}" --parallel "$(nproc)" >/dev/null; }
 
 echo
 library=$work/library
@@ -287,11 +290,21 @@ else
             for route in "${routes[@]}"; do
                 taken[configure_$route]+="$(seconds configure_route "$generator" "$route")"$'\n'
             done
-            for step in build nothing; do
-                for route in "${routes[@]}"; do
-                    taken[${step}_$route]+="$(seconds build_route "$generator" "$route")"$'\n'
+            for route in "${routes[@]}"; do
+                taken[build_$route]+="$(seconds build_route "$generator" "$route")"$'\n'
+            done
+            # A build with nothing to do is short, and the load of the moment weighs
+            # most on it: each route's best of five, the two taking turns.
+            declare -A best=()
+            for ((k = 0; k < 5; k++)); do
+                for ((i = 0; i < 2; i++)); do
+                    route=${routes[(i + k) % 2]}
+                    t=$(seconds build_route "$generator" "$route")
+                    best[$route]=$(awk -v t="$t" -v b="${best[$route]:-}" 'BEGIN { print (b == "" || t < b) ? t : b }')
                 done
             done
+            for route in "${routes[@]}"; do taken[nothing_$route]+="${best[$route]}"$'\n'; done
+            unset best
             write_sounds $((run + 2)) "$library/sounds/${files[0]}"
             for route in "${routes[@]}"; do
                 taken[rebuild_$route]+="$(seconds build_route "$generator" "$route")"$'\n'
