@@ -178,7 +178,7 @@ TEST(Fault, SigkillAtRandomMomentsLeavesNoTemporaryFile)
 struct replacing_run {
     const char* name;
     const std::string* program;
-    bool sounds;  // romtone-sounds, with its three files, or romtone with its text
+    bool sounds;  // romtone-sounds, with its four files (the folder's list too), or romtone with its text
 };
 
 void PrintTo(const replacing_run& r, std::ostream* os) { *os << r.name; }
@@ -223,7 +223,7 @@ TEST_P(KillLoop, LeavesNoEmptyOrPartialFileAndCountsCompleteOnes)
     std::map<std::string, std::string> new_texts;
     for (const auto& name : support::entries_of(out))
         if (name != "beep.wav") new_texts[name] = read_file(out + "/" + name);
-    ASSERT_EQ(new_texts.size(), GetParam().sounds ? 3u : 1u);
+    ASSERT_EQ(new_texts.size(), GetParam().sounds ? 4u : 1u);
 
     std::mt19937 random(std::random_device{}());
     constexpr int kills = 1000;

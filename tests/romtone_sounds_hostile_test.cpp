@@ -134,7 +134,7 @@ std::string header_device(const std::string& header, const std::string& part)
 std::vector<hostile_case> hostile_cases()
 {
     const std::string injected = ".text;.globl pwned;pwned: mov $42,%eax;ret;.section .rodata.s#";
-    const std::vector<std::string> library = {"o/beep_wav.c", "o/sounds.c", "o/sounds.h"};
+    const std::vector<std::string> library = {"o/beep_wav.c", "o/romtone-sounds.list", "o/sounds.c", "o/sounds.h"};
     const std::string osc52 = "\x1b]52;c;cm0gLXJmIH4K\x07";
     return {
         // Code from an option.
@@ -171,7 +171,7 @@ std::vector<hostile_case> hostile_cases()
          name_refused(std::string(300, 'a'), "beep.wav", name_too_long)},
         {"an id of 5000 bytes", {"o", std::string(5000, 'a') + "=beep.wav"},
          name_refused(std::string(5000, 'a'), "beep.wav", name_too_long)},
-        {"a header in a folder", {"--header", "sub/x.h", "o", "beep.wav"}, "", {"o/beep_wav.c", "o/x.c", "o/sub/x.h"}},
+        {"a header in a folder", {"--header", "sub/x.h", "o", "beep.wav"}, "", {"o/beep_wav.c", "o/romtone-sounds.list", "o/x.c", "o/sub/x.h"}},
         {"a header from the root", {"--header", "/abs/x.h", "o", "beep.wav"},
          "the header's name \"/abs/x.h\" is not a path inside DIR: it may name folders there, as include/sounds.h does, "
          "but not start at the root or a drive, or hold \"..\""},

@@ -53,7 +53,7 @@ TEST(Sounds, EachCFileHoldsRomtonesTextRenamedThenItsLengthAndRate)
                                             "tone=" + sounds.dir.path("b.wav")});
     ASSERT_EQ(result.out, "");
     ASSERT_EQ(result.status, 0);
-    EXPECT_EQ(support::entries_of(out), (std::vector<std::string>{"a_wav.c", "sounds.c", "sounds.h", "tone.c"}));
+    EXPECT_EQ(support::entries_of(out), (std::vector<std::string>{"a_wav.c", "romtone-sounds.list", "sounds.c", "sounds.h", "tone.c"}));
 
     const struct {
         std::string id;
@@ -127,7 +127,7 @@ TEST(Sounds, ArgumentsComeFromAFileOneALine)
     support::write_file(args, "x=" + a + "\r\n" + b + "\n");
     const auto result = run_romtone_sounds({out, "@" + args});
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(support::entries_of(out), (std::vector<std::string>{"b_c_d_wav.c", "sounds.c", "sounds.h", "x.c"}));
+    EXPECT_EQ(support::entries_of(out), (std::vector<std::string>{"b_c_d_wav.c", "romtone-sounds.list", "sounds.c", "sounds.h", "x.c"}));
 }
 
 TEST(Sounds, AFileThatWouldNotChangeIsLeftAsItWas)
@@ -149,7 +149,8 @@ TEST(Sounds, AFileThatWouldNotChangeIsLeftAsItWas)
     ASSERT_EQ(run_romtone_sounds(args).status, 0);
     for (const auto& name : support::entries_of(out)) {
         const bool rewritten = std::filesystem::last_write_time(support::fs_path(out + "/" + name)) != set_times[name];
-        EXPECT_EQ(rewritten, name == "a_wav.c") << name;
+        // The folder's list holds the new file's digest.
+        EXPECT_EQ(rewritten, name == "a_wav.c" || name == "romtone-sounds.list") << name;
     }
     EXPECT_NE(read_file(out + "/a_wav.c").find(renamed_text({'x', 'y', 'z'}, "a_wav")), std::string::npos);
 }

@@ -25,3 +25,8 @@ inline bool same_file(const file_identity& a, const file_identity& b)
 // The length of the folder that holds path, as a prefix of it: up to its last
 // separator, which is kept where it is the root's ("/x": 1); 0 where it has none.
 size_t folder_length(const char* path);
+// Whether path is a regular file by that very name: not a link, a folder or a device.
+bool plain_file(const char* path);
+// Removes the name path itself (a link, not what it names). Returns false, with
+// errno set, when it cannot.
+bool remove_name(const char* path);

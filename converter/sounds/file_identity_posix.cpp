@@ -22,3 +22,11 @@ size_t folder_length(const char* path)
     if (slash == nullptr) return 0;
     return slash == path ? 1 : static_cast<size_t>(slash - path);
 }
+
+bool plain_file(const char* path)
+{
+    struct stat file;
+    return lstat(path, &file) == 0 && S_ISREG(file.st_mode);
+}
+
+bool remove_name(const char* path) { return unlink(path) == 0; }

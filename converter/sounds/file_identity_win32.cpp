@@ -55,3 +55,25 @@ size_t folder_length(const char* path)
     if (separated && length == drive) return drive + 1;
     return separated ? length : drive;
 }
+
+bool plain_file(const char* path)
+{
+    if (path[0] == '\0' || !romtone::widen(path, name)) return false;
+    const DWORD attributes = GetFileAttributesW(name);
+    const DWORD not_plain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & not_plain) == 0;
+}
+
+bool remove_name(const char* path)
+{
+    if (path[0] == '\0' || !romtone::widen(path, name)) {
+        errno = ENOENT;
+        return false;
+    }
+    if (DeleteFileW(name)) return true;
+    const DWORD why = GetLastError();
+    errno = why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND ? ENOENT
+            : why == ERROR_ACCESS_DENIED || why == ERROR_SHARING_VIOLATION ? EACCES
+                                                                            : EIO;
+    return false;
+}

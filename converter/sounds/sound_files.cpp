@@ -74,15 +74,20 @@ std::string sound_file_name(const sound_entry& sound, bool as_text) { return sou
 FILE* open_in(const sound_library& library, const std::string& name, std::string& path)
 {
     path = in_folder(library, name);
+    return open_written(path);
+}
+
+}  // namespace
+
+FILE* open_written(const std::string& path)
+{
     errno = 0;
     FILE* const out = output_open(path.c_str());
     if (out == nullptr) fail(sounds_cannot_write, path.c_str(), system_reason(errno));
     return out;
 }
 
-// Closes a text opened by open_in; an unchanged file is left as it was. error is the
-// errno of a write that failed already, else 0.
-bool close_written(FILE* out, const std::string& path, bool complete, int error = 0)
+bool close_written(FILE* out, const std::string& path, bool complete, int error)
 {
     errno = error;
     const bool written = complete && std::fflush(out) == 0 && !std::ferror(out);
@@ -91,6 +96,8 @@ bool close_written(FILE* out, const std::string& path, bool complete, int error 
     fail(sounds_cannot_write, path.c_str(), system_reason(error != 0 ? error : errno));
     return false;
 }
+
+namespace {
 
 // The open input's samples as an IMA ADPCM array, as conversion_write writes romtone's text.
 conversion_failure ima_write(conversion& record, FILE* out, const char* name)

@@ -2,6 +2,7 @@
 // all, and the table of the sounds in an object of its own.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -35,3 +36,9 @@ bool write_sound_file(const sound_library& library, const sound_entry& sound, co
 // Writes the header and the table's C file. Returns false, having printed why, when
 // either could not be written whole.
 bool write_library_header(const sound_library& library, const std::vector<sound_entry>& sounds);
+// Opens path for a whole new text, or prints why it cannot be written.
+FILE* open_written(const std::string& path);
+// Closes a text opened by open_written, which then replaces the file at path; one
+// that would not change is left as it was. error is the errno of a write that failed
+// already, else 0. Returns false, having printed why, when it was not written whole.
+bool close_written(FILE* out, const std::string& path, bool complete, int error = 0);

@@ -65,6 +65,25 @@ inline constexpr char sounds_path_too_long[] =
 inline constexpr char sounds_path_long_name[] =
     "the path %s of a file romtone-sounds would write holds a name of more than 255 bytes, which no file system takes\n";
 
+// The list romtone-sounds keeps in a folder it writes a header for: the files it
+// wrote there. The file, then the input that is that file.
+inline constexpr char sounds_removal_is_input[] =
+    "romtone-sounds would remove %s, which it wrote there for a sound no longer given, and it reads it as %s: move "
+    "that file out of the folder\n";
+inline constexpr char sounds_removed[] = "removed %s, which romtone-sounds wrote for a sound no longer given\n";
+inline constexpr char sounds_kept_changed[] =
+    "kept %s, which romtone-sounds wrote for a sound no longer given: it has changed since, or is another file of "
+    "that name\n";
+inline constexpr char sounds_kept_not_file[] =
+    "kept %s, which romtone-sounds wrote for a sound no longer given: it is now a link, a folder or a device\n";
+inline constexpr char sounds_list_not_file[] =
+    "the list %s is not a file (a link, a folder or a device): it removes nothing, and a new one replaces it\n";
+inline constexpr char sounds_list_not_written[] =
+    "line %u of the list %s is not as romtone-sounds writes it: the list removes nothing, and a new one replaces it\n";
+inline constexpr char sounds_list_unreadable[] =
+    "can't read the list %s: %s: it removes nothing, and a new one replaces it\n";
+inline constexpr char sounds_cannot_remove[] = "can't remove the file %s: %s\n";
+
 inline constexpr char sounds_cannot_read[] = "can't read the sound %s\n";
 inline constexpr char sounds_cannot_write[] = "can't write the file %s: %s\n";
 inline constexpr char sounds_cannot_write_in[] = "can't write in the folder %s: %s\n";

@@ -34,6 +34,25 @@ bool before(const input_file& a, const input_file& b)
                                                    : a.identity.index < b.identity.index;
 }
 
+// The inputs the system can tell apart, in the order of before.
+std::vector<input_file> identified(const std::vector<const char*>& inputs)
+{
+    std::vector<input_file> read;
+    for (const char* path : inputs) {
+        const file_identity identity = identify(path);
+        if (identity.known) read.push_back({identity, path});
+    }
+    std::sort(read.begin(), read.end(), before);
+    return read;
+}
+
+// The input that is the file written names, or nullptr.
+const input_file* same_input(const std::vector<input_file>& read, const input_file& written)
+{
+    const auto same = std::lower_bound(read.begin(), read.end(), written, before);
+    return same != read.end() && same_file(same->identity, written.identity) ? &*same : nullptr;
+}
+
 // The folder that holds each output, once each.
 std::vector<std::string> folders_of(const std::vector<std::string>& outputs)
 {
@@ -67,12 +86,7 @@ int folder_check(const std::string& output_folder)
 
 int outputs_check(const std::vector<std::string>& outputs, const std::vector<const char*>& inputs)
 {
-    std::vector<input_file> read;
-    for (const char* path : inputs) {
-        const file_identity identity = identify(path);
-        if (identity.known) read.push_back({identity, path});
-    }
-    std::sort(read.begin(), read.end(), before);
+    const std::vector<input_file> read = identified(inputs);
     for (const std::string& output : outputs) {
         const char* const path = output.c_str();
         if (output.size() > longest_path) return fail(sounds_path_too_long, path);
@@ -81,12 +95,19 @@ int outputs_check(const std::vector<std::string>& outputs, const std::vector<con
         if (!written.identity.exists) continue;
         if (written.identity.folder) return fail(sounds_output_is_folder, path);
         if (!written.identity.writable) return fail(sounds_cannot_write, path, system_reason(EACCES));
-        const auto same = std::lower_bound(read.begin(), read.end(), written, before);
-        if (same != read.end() && same_file(same->identity, written.identity))
-            return fail(sounds_output_is_input, same->path, path);
+        if (const input_file* same = same_input(read, written)) return fail(sounds_output_is_input, same->path, path);
     }
     for (const std::string& folder : folders_of(outputs))
         if (const int status = folder_check(folder)) return status;
+    return 0;
+}
+
+int removals_check(const std::vector<std::string>& removed, const std::vector<const char*>& inputs)
+{
+    const std::vector<input_file> read = identified(inputs);
+    for (const std::string& path : removed)
+        if (const input_file* same = same_input(read, {identify(path.c_str()), path.c_str()}))
+            return fail(sounds_removal_is_input, path.c_str(), same->path);
     return 0;
 }
 

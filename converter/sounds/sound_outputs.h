@@ -13,6 +13,9 @@
 // in; or its path, or a name in it, is longer than a system takes. 0 when each can be written, as far
 // as can be told without writing.
 int outputs_check(const std::vector<std::string>& outputs, const std::vector<const char*>& inputs);
+// Prints why one of removed, files a run would remove, cannot be and returns 1: it
+// is one of inputs. 0 when none is.
+int removals_check(const std::vector<std::string>& removed, const std::vector<const char*>& inputs);
 // Makes the folders that hold outputs, and the folders above them, where they are
 // missing.
 int output_folders_make(const std::vector<std::string>& outputs);

@@ -12,6 +12,7 @@
 #include "info.h"
 #include "messages.h"
 #include "sound_files.h"
+#include "sound_folder.h"
 #include "sound_messages.h"
 #include "sound_names.h"
 #include "sound_outputs.h"
@@ -170,9 +171,15 @@ int romtone_sounds_main(int argc, char** argv)
     // Every file is checked before any is written, against every file the run reads:
     // those of a whole run where only the names are checked.
     const bool with_sounds = options.part != run_part::header_only;
-    const std::vector<std::string> outputs = written_files(library, sounds, {with_sounds, texts, with_header});
+    std::vector<std::string> outputs = written_files(library, sounds, {with_sounds, texts, with_header});
     std::vector<const char*> inputs = options.argument_files;
     for (const sound_entry& sound : sounds) inputs.push_back(sound.path);
+    // A whole run keeps the folder's list of the files it wrote there; the build
+    // systems' parts, which run at once, leave it to their build systems.
+    const bool keeps_list = with_header && with_sounds;
+    folder_list list;
+    if (keeps_list)
+        if (const int status = folder_list_read(library.folder, outputs, inputs, list)) return status;
     if (const int status = outputs_check(outputs, inputs)) return status;
     if (options.part == run_part::check) return 0;
 
@@ -198,5 +205,5 @@ int romtone_sounds_main(int argc, char** argv)
         }
     }
     if (with_header && !write_library_header(library, sounds)) return 1;
-    return 0;
+    return keeps_list ? folder_list_write(list, outputs) : 0;
 }

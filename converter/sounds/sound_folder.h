@@ -1,0 +1,52 @@
+// The list romtone-sounds keeps in a folder it writes a header for: each file it
+// wrote there, by name, with its size and a digest of its bytes. A later run removes
+// the listed files it no longer writes, and only while each is as it wrote it, so
+// that a sound no longer given leaves no C file behind for a build that compiles
+// every file of the folder (the Arduino IDE's src/). Nothing else is ever removed:
+// only plain names in the folder itself, never through a link.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The list's name in the folder: not the temporary files' .romtone-XXXXXX, and no
+// name of a file that a build compiles.
+inline constexpr char folder_list_name[] = "romtone-sounds.list";
+
+// The list's first line, which a list must start with to be read at all.
+inline constexpr char folder_list_heading[] =
+    "# The files romtone-sounds wrote in this folder, by size in bytes, FNV-1a digest and name: a later run removes "
+    "those it no longer writes while they are as it wrote them.";
+
+struct listed_file {
+    std::string name;  // a file name in the folder, without a folder of its own
+    uint64_t size;
+    uint64_t digest;  // FNV-1a, 64 bits, of the bytes as the file holds them
+};
+
+// Why the list that was there removes nothing: none, it is no plain file, a line of
+// it is not as romtone-sounds writes it, or it cannot be read.
+enum class list_trouble { none, not_file, not_written, unreadable };
+
+struct folder_list {
+    std::string folder;
+    std::string path;                // the list's own
+    std::vector<listed_file> stale;  // listed, and not a file this run writes
+    // Printed once the run is written, not before a refusal's line.
+    list_trouble unread = list_trouble::none;
+    unsigned line = 0;  // not_written: the first line that is not
+    int error = 0;      // unreadable: the errno value that says why
+};
+
+// Each returns the exit status: 0, or 1 having printed why.
+
+// Reads folder's list into list before the run writes anything, and adds the list's
+// path to outputs, the files the run writes, so that their check covers it. 1 where
+// a file the run would remove is one of inputs.
+int folder_list_read(const std::string& folder, std::vector<std::string>& outputs,
+                     const std::vector<const char*>& inputs, folder_list& list);
+// Once the run has written outputs: removes each stale file that is still as listed
+// and says so, says which it keeps, and writes the list of the files the run wrote
+// in the folder itself (and of those that could not be removed).
+int folder_list_write(const folder_list& list, const std::vector<std::string>& outputs);
