@@ -3,7 +3,9 @@
 #
 # Creates a static C library that holds each sound under a name of its own::
 #
-#   romtone_add_sound_library(<name> SOUNDS <file.wav>... [NAMES <id>...] [SECTION <section>])
+#   romtone_add_sound_library(<name> SOUNDS <file>... [NAMES <id>...] [SECTION <section>]
+#                             [RATE <hz> | FIT <bytes>] [GAIN <db> | NORMALIZE] [NO_DITHER]
+#                             [CODEC pcm|ima])
 #
 # ``<name>``
 #   The library, and its header ``<name>.h`` on the include path of whatever
@@ -18,8 +20,11 @@
 #   with ``<table>_count``, where ``<table>`` is ``<name>`` made a C name as a
 #   sound's is. Only a program that uses the table links every sound.
 # ``SOUNDS``
-#   The sounds' wave files. Relative paths are taken from the current source
-#   directory. A sound's name is made from its file name as xxd -i makes it:
+#   The sounds, in any format romtone-sounds reads (WAV of every kind, AIFF,
+#   FLAC, Ogg, MP3: ``romtone-sounds --version`` lists them). A file romtone
+#   converts as it stands, given none of the keywords below that change values,
+#   holds romtone's values; any other is mixed to mono and brought to 8 bits.
+#   Relative paths are taken from the current source directory. A sound's name is made from its file name as xxd -i makes it:
 #   every byte other than a letter, a digit or "_" becomes "_", and a name that
 #   starts with a digit gets "__" in front (``2beep.wav``: ``__2beep_wav``).
 # ``NAMES``
@@ -28,6 +33,17 @@
 #   Puts every array in that section, as ``__attribute__((section(...)))`` does:
 #   ``.progmem.data`` keeps the sounds in flash on AVR. A section's name holds
 #   only letters, digits, dots, underscores and dollar signs.
+# ``RATE``
+#   Resamples every sound to ``<hz>`` (romtone-sounds' ``--rate``).
+# ``FIT``
+#   The highest rate at which all the library's sounds together take at most
+#   ``<bytes>`` (``--fit``): one build step then reads all of them, since the
+#   rate depends on every one, and a sound that changes converts them all again.
+# ``GAIN``, ``NORMALIZE``, ``NO_DITHER``
+#   ``--gain <db>``, ``--normalize`` (the peak to full scale) and ``--no-dither``
+#   (rounding, where 8 bits are made from more).
+# ``CODEC``
+#   ``--codec``: ``pcm``, the values themselves, or ``ima``, IMA ADPCM.
 #
 # Configuring fails, naming the sound, when a name is not a C identifier, is a
 # keyword of C or C++, is reserved (a given one starting with "__" or "_" and a
@@ -35,12 +51,15 @@
 # ROMTONE_, is a device's name on Windows or is longer than 200 bytes, gives a
 # name that another sound's gives too or differs from another's only in case, or
 # one that another library of the same directory gives; when SECTION is no
-# section's name; or when a path is one that a build tool's rules cannot hold.
+# section's name; when RATE or FIT is no whole number, GAIN no number, or CODEC
+# neither pcm nor ima, when RATE and FIT or GAIN and NORMALIZE are both given,
+# or a value is one romtone-sounds refuses; or when a path is one that a build
+# tool's rules cannot hold.
 # The library's files are written in a folder of its own in the build folder,
 # ``romtone_sound_library/<name>``, and never beside the sources, also where the
 # build folder is the source folder. At build time romtone-sounds writes each
 # sound's C file from the sound's own path: a sound that changes is converted and
-# compiled again, and one romtone refuses, or of 0 Hz, fails the build with the
+# compiled again, and one no reader takes, or of 0 Hz, fails the build with the
 # reason. C must be enabled.
 # Example::
 #
@@ -56,7 +75,8 @@ include("${CMAKE_CURRENT_LIST_DIR}/romtone_sound_helpers.cmake")
 # Fails, saying why, on arguments that cannot make a library, as the calling
 # romtone_add_sound_library parsed them into its arg_* variables (which a function
 # sees): an unknown one, no SOUNDS, not as many NAMES as SOUNDS, C not enabled, or a
-# SECTION that is no section's name.
+# SECTION that is no section's name; a RATE, GAIN, FIT or CODEC that is no value of
+# its kind, or two keywords of which romtone-sounds takes one.
 #   _romtone_library_arguments(<fn> <name>)
 function(_romtone_library_arguments fn name)
   if(arg_UNPARSED_ARGUMENTS OR arg_KEYWORDS_MISSING_VALUES)
@@ -80,6 +100,45 @@ function(_romtone_library_arguments fn name)
     message(FATAL_ERROR "${fn}: ${name}: the section name \"${arg_SECTION}\" is not a name: it may hold only "
                         "letters, digits, dots, underscores and dollar signs, and at least one")
   endif()
+  # Values of the right kind; their ranges are romtone-sounds' own, which its check applies.
+  set(keywords RATE FIT GAIN CODEC)
+  set(patterns "^[0-9]+$" "^[0-9]+$" "^[-+]?([0-9]+[.]?[0-9]*|[.][0-9]+)$" "^(pcm|ima)$")
+  set(kinds "a whole number of Hz" "a whole number of bytes" "a number of dB" "pcm or ima")
+  foreach(keyword pattern kind IN ZIP_LISTS keywords patterns kinds)
+    if(DEFINED arg_${keyword} AND NOT arg_${keyword} MATCHES "${pattern}")
+      message(FATAL_ERROR "${fn}: ${name}: ${keyword} takes ${kind}, not \"${arg_${keyword}}\"")
+    endif()
+  endforeach()
+  if(DEFINED arg_RATE AND DEFINED arg_FIT)
+    message(FATAL_ERROR "${fn}: ${name}: RATE and FIT both set the rate: give one of them")
+  endif()
+  if(DEFINED arg_GAIN AND arg_NORMALIZE)
+    message(FATAL_ERROR "${fn}: ${name}: NORMALIZE sets the gain itself, the peak at full scale: give GAIN or "
+                        "NORMALIZE, not both")
+  endif()
+endfunction()
+
+# Sets out_var to romtone-sounds' options for the keywords that shape the sounds and
+# choose their codec, as the calling romtone_add_sound_library parsed them, but FIT,
+# which only the library's one step for all its sounds takes.
+#   _romtone_library_options(<out_var>)
+function(_romtone_library_options out_var)
+  set(options "")
+  set(valued RATE GAIN CODEC)
+  set(valued_options --rate --gain --codec)
+  foreach(keyword option IN ZIP_LISTS valued valued_options)
+    if(DEFINED arg_${keyword})
+      list(APPEND options ${option} "${arg_${keyword}}")
+    endif()
+  endforeach()
+  set(switches NORMALIZE NO_DITHER)
+  set(switch_options --normalize --no-dither)
+  foreach(keyword option IN ZIP_LISTS switches switch_options)
+    if(arg_${keyword})
+      list(APPEND options ${option})
+    endif()
+  endforeach()
+  set(${out_var} "${options}" PARENT_SCOPE)
 endfunction()
 
 # Sets IDS to the sounds' names, NAMES or xxd's, and LINES to romtone-sounds'
@@ -140,12 +199,12 @@ endfunction()
 # nothing can stand in for it, writing its C file in dir, where it runs; again when
 # the sound or the command changes.
 #   _romtone_library_sound_steps(<name> <dir> TOOL <tool> PATHS <path>... LINES <line>... IDS <id>...
-#                                FILE_NAMES <name>... [SECTION <option>...])
+#                                FILE_NAMES <name>... [OPTIONS <option>...])
 function(_romtone_library_sound_steps name dir)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TOOL" "PATHS;LINES;IDS;FILE_NAMES;SECTION")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TOOL" "PATHS;LINES;IDS;FILE_NAMES;OPTIONS")
   foreach(source line id file_name IN ZIP_LISTS arg_PATHS arg_LINES arg_IDS arg_FILE_NAMES)
     add_custom_command(OUTPUT "${dir}/${id}.c"
-                       COMMAND ${arg_TOOL} --no-header ${arg_SECTION} . "${line}"
+                       COMMAND ${arg_TOOL} --no-header ${arg_OPTIONS} . "${line}"
                        DEPENDS "${source}" ${arg_TOOL}
                        WORKING_DIRECTORY "${dir}"
                        COMMENT "Converting sound ${file_name} for ${name}"
@@ -153,9 +212,26 @@ function(_romtone_library_sound_steps name dir)
   endforeach()
 endfunction()
 
+# Adds the one build step that FIT takes: romtone-sounds on all the sounds of the
+# argument file at once, writing every C file in dir, since the rate they fit at
+# depends on each; again when any sound or the command changes.
+#   _romtone_library_fit_step(<name> <dir> TOOL <tool> FIT <bytes> ARGUMENTS_FILE <file> PATHS <path>...
+#                             IDS <id>... [OPTIONS <option>...])
+function(_romtone_library_fit_step name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TOOL;FIT;ARGUMENTS_FILE" "PATHS;IDS;OPTIONS")
+  list(TRANSFORM arg_IDS PREPEND "${dir}/" OUTPUT_VARIABLE outputs)
+  list(TRANSFORM outputs APPEND ".c")
+  add_custom_command(OUTPUT ${outputs}
+                     COMMAND ${arg_TOOL} --no-header --fit ${arg_FIT} ${arg_OPTIONS} . "@${arg_ARGUMENTS_FILE}"
+                     DEPENDS ${arg_PATHS} "${arg_ARGUMENTS_FILE}" ${arg_TOOL}
+                     WORKING_DIRECTORY "${dir}"
+                     COMMENT "Converting the sounds of ${name} to fit ${arg_FIT} bytes"
+                     VERBATIM)
+endfunction()
+
 function(romtone_add_sound_library name)
   set(fn romtone_add_sound_library)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SECTION" "SOUNDS;NAMES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "NORMALIZE;NO_DITHER" "SECTION;RATE;GAIN;FIT;CODEC" "SOUNDS;NAMES")
   _romtone_library_arguments(${fn} "${name}")
   _romtone_sounds_tool(FUNCTION ${fn} TOOL tool)
   # A folder of the library's own, never the sources' (an in-source build's binary
@@ -169,19 +245,34 @@ function(romtone_add_sound_library name)
   if(DEFINED arg_SECTION)
     set(section --section "${arg_SECTION}")
   endif()
+  _romtone_library_options(shaping)
+  set(fit "")
+  if(DEFINED arg_FIT)
+    set(fit --fit "${arg_FIT}")
+  endif()
 
   _romtone_sound_paths(FUNCTION ${fn} OWNER "${name}" SOUNDS ${arg_SOUNDS} PATHS paths FILE_NAMES file_names)
   _romtone_library_ids(${fn} "${name}" PATHS ${paths} FILE_NAMES ${file_names} NAMES ${arg_NAMES} IDS ids LINES lines)
-  _romtone_library_sound_steps("${name}" "${dir}" TOOL ${tool} PATHS ${paths} LINES ${lines} IDS ${ids}
-                               FILE_NAMES ${file_names} SECTION ${section})
   set(arguments "${dir}/sounds.args")
+  if(DEFINED arg_FIT)
+    _romtone_library_fit_step("${name}" "${dir}" TOOL ${tool} FIT "${arg_FIT}" ARGUMENTS_FILE "${arguments}"
+                              PATHS ${paths} IDS ${ids} OPTIONS ${section} ${shaping})
+  else()
+    _romtone_library_sound_steps("${name}" "${dir}" TOOL ${tool} PATHS ${paths} LINES ${lines} IDS ${ids}
+                                 FILE_NAMES ${file_names} OPTIONS ${section} ${shaping})
+  endif()
   _romtone_sound_names(FUNCTION ${fn} OWNER "${name}" DIR "${dir}" ARGUMENTS_FILE "${arguments}" TOOL ${tool}
-                       CHECK_TARGET check_target LINES ${lines} CHECK --check --header "${header}" ${section})
+                       CHECK_TARGET check_target LINES ${lines}
+                       CHECK --check --header "${header}" ${section} ${shaping} ${fit})
   _romtone_library_claim(${fn} "${name}" TABLE "${table}" PATHS ${paths} IDS ${ids})
 
-  # The header and the table are made from the names alone.
+  # The header and the table are made from the names alone, and the codec.
+  set(codec "")
+  if(DEFINED arg_CODEC)
+    set(codec --codec "${arg_CODEC}")
+  endif()
   add_custom_command(OUTPUT "${dir}/${header}" "${dir}/${table}.c"
-                     COMMAND ${tool} --header-only --header "${header}" ${section} "${dir}" "@${arguments}"
+                     COMMAND ${tool} --header-only --header "${header}" ${section} ${codec} "${dir}" "@${arguments}"
                      DEPENDS "${arguments}" ${tool}
                      COMMENT "Writing the header of ${name}"
                      VERBATIM)

@@ -168,6 +168,14 @@ C|romtone_add_sound_library(sounds SOUNDS tone-16.wav tone_16.wav NAMES tone Ton
 C|romtone_add_sound_library(sounds SOUNDS tone-16.wav NAMES sounds_count)|romtone_add_sound_library: sounds: the sound @/tone-16.wav would give the name sounds_count, which the table of include/sounds.h takes
 C|romtone_add_sound_library(one SOUNDS tone-16.wav)\nromtone_add_sound_library(two SOUNDS tone_16.wav)|romtone_add_sound_library: two: @/tone_16.wav would give the name tone_16_wav, as @/tone-16.wav does in this directory, and a program that links both would take one for the other; name it otherwise with NAMES
 C|add_executable(show main.c)\nromtone_add_sounds(TARGET show SOUNDS tone-16.wav)\nromtone_add_sounds(TARGET show SOUNDS tone_16.wav)|romtone_add_sounds: show: the sounds @/tone-16.wav and @/tone_16.wav would both give the name tone_16_wav
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav RATE 8k)|romtone_add_sound_library: sounds: RATE takes a whole number of Hz, not "8k"
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav FIT -1)|romtone_add_sound_library: sounds: FIT takes a whole number of bytes, not "-1"
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav GAIN loud)|romtone_add_sound_library: sounds: GAIN takes a number of dB, not "loud"
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav GAIN "-1 --section x")|romtone_add_sound_library: sounds: GAIN takes a number of dB, not "-1 --section x"
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav CODEC mp3)|romtone_add_sound_library: sounds: CODEC takes pcm or ima, not "mp3"
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav RATE 8000 FIT 30000)|romtone_add_sound_library: sounds: RATE and FIT both set the rate: give one of them
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav GAIN 3 NORMALIZE)|romtone_add_sound_library: sounds: NORMALIZE sets the gain itself, the peak at full scale: give GAIN or NORMALIZE, not both
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav FIT)|romtone_add_sound_library: unexpected arguments: FIT
 CASES
 
 # Paths that a build tool's rules cannot hold, or that CMake's lists join, each
