@@ -45,14 +45,19 @@ new_sketch() {
     fi
 }
 
+# espeak-ng's voice saying TEXT, at its 22050 Hz, in the file OUT.
+#   speak OUT TEXT
+speak() {
+    # Its sound server's files go to the scratch folder, not the user's home and /tmp.
+    mkdir -p -m 700 "$scratch/espeak-home" "$scratch/espeak-run"
+    HOME=$scratch/espeak-home XDG_RUNTIME_DIR=$scratch/espeak-run espeak-ng -w "$1" "$2"
+}
+
 # The test sketches' two sounds: espeak-ng's speech at 8000 Hz, made 8-bit by
 # sox, in $scratch/speech.wav, and a 16-bit 11025 Hz chirp in $scratch/chirp.wav.
 speech_and_chirp() {
     need espeak-ng sox
-    # Its sound server's files go to the scratch folder, not the user's home and /tmp.
-    mkdir -m 700 "$scratch/espeak-home" "$scratch/espeak-run"
-    HOME=$scratch/espeak-home XDG_RUNTIME_DIR=$scratch/espeak-run \
-        espeak-ng -w "$scratch/speech-22050.wav" "romtone plays this from flash"
+    speak "$scratch/speech-22050.wav" "romtone plays this from flash"
     sox "$scratch/speech-22050.wav" -r 8000 -b 8 "$scratch/speech.wav"
     sox -n -r 11025 -b 16 -c 1 "$scratch/chirp.wav" synth 0.5 sine 300-3000 vol 0.8
 }
@@ -73,4 +78,34 @@ ima_sketch_sounds() {
     done
     python3 "$here/ima_sounds.py" library --section .progmem.data "$sketchbook/libraries/Romtone/src/romtone_sound.h" \
         "$sketchbook/$name/src/sounds" "${encoded[@]}"
+}
+
+# The .mmcu sections of examples/arduino-uno/simavr.c (the part, the clock, a VCD
+# trace of OCR2A, PB3 and DDB3) and of simavr_console.c, one after the other, in
+# $scratch/mmcu.bin, which simulate adds to a copy of a sketch's ELF, leaving the
+# board's image as it is. Skips without simavr.
+#   simavr_section SOURCE_DIR
+simavr_section() {
+    local part
+    need avr-objcopy timeout
+    need_simavr_header
+    rm -f "$scratch/mmcu.bin"
+    for part in "$1/examples/arduino-uno/simavr.c" "$here/simavr_console.c"; do
+        avr-gcc -mmcu=atmega328p -DF_CPU=16000000UL -I"$simavr_header_dir" -c "$part" -o "$scratch/mmcu.o"
+        avr-objcopy -O binary -j .mmcu "$scratch/mmcu.o" "$scratch/mmcu-part.bin"
+        cat "$scratch/mmcu-part.bin" >>"$scratch/mmcu.bin"
+    done
+}
+
+# Builds sketch NAME, runs it in simavr and leaves the trace in $scratch/NAME.vcd.
+#   simulate NAME
+simulate() {
+    local built=$scratch/built/$1 status=0 start=$EPOCHREALTIME
+    arduino_build "$sketchbook/$1/$1.ino" || { cat "$built.log" >&2; fail "$1 does not build"; }
+    avr-objcopy --add-section .mmcu="$scratch/mmcu.bin" "$built/$1.ino.elf" "$scratch/$1.elf"
+    elf_image_is avr- "$scratch/$1.elf" "$built/$1.ino.hex" .text .data || fail "the simulated $1 is not the board's image"
+    (cd "$scratch" && timeout 120 simavr "$1.elf") >"$scratch/simavr.log" 2>&1 || status=$?
+    awk -v start="$start" -v end="$EPOCHREALTIME" -v name="$1" 'BEGIN {printf "%s: built and run in %.2f s\n", name, end - start}'
+    (( status == 0 )) || { cat "$scratch/simavr.log" >&2; fail "simavr ended $1 with status $status"; }
+    mv "$scratch/player.vcd" "$scratch/$1.vcd" || fail "simavr wrote no trace of $1"
 }

@@ -26,29 +26,11 @@
 source "$(dirname "$0")/common.sh"
 source "$here/arduino.sh"
 build=$1 source=$2 version=$3
-need avr-objcopy espeak-ng sox timeout
-need_simavr_header
+need espeak-ng sox
 arduino_sketchbook "$build" "$version"
 sounds=$build/romtone-sounds
 
-# The trace's .mmcu and the console's (simavr_console.c), one after the other.
-for part in "$source/examples/arduino-uno/simavr.c" "$here/simavr_console.c"; do
-    avr-gcc -mmcu=atmega328p -DF_CPU=16000000UL -I"$simavr_header_dir" -c "$part" -o "$scratch/mmcu.o"
-    avr-objcopy -O binary -j .mmcu "$scratch/mmcu.o" "$scratch/mmcu-part.bin"
-    cat "$scratch/mmcu-part.bin" >>"$scratch/mmcu.bin"
-done
-
-# Builds sketch NAME, runs it in simavr and leaves the trace in $scratch/NAME.vcd.
-simulate() {
-    local built=$scratch/built/$1 status=0 start=$EPOCHREALTIME
-    arduino_build "$sketchbook/$1/$1.ino" || { cat "$built.log" >&2; fail "$1 does not build"; }
-    avr-objcopy --add-section .mmcu="$scratch/mmcu.bin" "$built/$1.ino.elf" "$scratch/$1.elf"
-    elf_image_is avr- "$scratch/$1.elf" "$built/$1.ino.hex" .text .data || fail "the simulated $1 is not the board's image"
-    (cd "$scratch" && timeout 120 simavr "$1.elf") >"$scratch/simavr.log" 2>&1 || status=$?
-    awk -v start="$start" -v end="$EPOCHREALTIME" -v name="$1" 'BEGIN {printf "%s: built and run in %.2f s\n", name, end - start}'
-    (( status == 0 )) || { cat "$scratch/simavr.log" >&2; fail "simavr ended $1 with status $status"; }
-    mv "$scratch/player.vcd" "$scratch/$1.vcd" || fail "simavr wrote no trace of $1"
-}
+simavr_section "$source"
 pin_check() { python3 "$here/vcd_pwm.py" --mean-pacing --restores 0 "$@"; }
 
 speech_and_chirp

@@ -61,7 +61,7 @@ SOURCE
 } >"$project/CMakeLists.txt"
 
 # The largest distance of a C file's values from silence (0x80).
-peak() { python3 -c 'import re,sys; print(max(abs(int(v, 16) - 128) for v in re.findall(r"0x([0-9a-f]{2}),", open(sys.argv[1]).read())))' "$1"; }
+peak() { python3 -c 'import re,sys; print(max(abs(int(v, 16) - 128) for v in re.findall(rb"0x([0-9a-f]{2}),", open(sys.argv[1], "rb").read())))' "$1"; }
 
 with_generator() {
     local built=$scratch/built library keywords options id
