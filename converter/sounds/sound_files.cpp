@@ -1,5 +1,6 @@
 #include "sound_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 
@@ -113,12 +114,17 @@ conversion_failure ima_write(conversion& record, FILE* out, const char* name)
 
 }  // namespace
 
+std::string preview_file(const char* preview, const sound_entry& sound) { return std::string(preview) + "/" + sound.id + ".wav"; }
+
 std::vector<std::string> written_files(const sound_library& library, const std::vector<sound_entry>& sounds,
                                        const written_parts& parts)
 {
     std::vector<std::string> paths;
     if (parts.sounds)
-        for (const sound_entry& sound : sounds) paths.push_back(in_folder(library, sound_file_name(sound, parts.as_text)));
+        for (const sound_entry& sound : sounds) {
+            paths.push_back(in_folder(library, sound_file_name(sound, parts.as_text)));
+            if (parts.preview != nullptr) paths.push_back(preview_file(parts.preview, sound));
+        }
     if (parts.header) {
         paths.push_back(in_folder(library, library.header));
         paths.push_back(in_folder(library, library.table + ".c"));
@@ -126,12 +132,18 @@ std::vector<std::string> written_files(const sound_library& library, const std::
     return paths;
 }
 
-bool write_sound_file(const sound_library& library, const sound_entry& sound, conversion& record, bool as_text)
+namespace {
+
+// Writes the sound's file around its array, which write (out, name) writes and
+// abandon gives up where the file cannot be opened.
+template <class Write, class Abandon>
+bool write_array_file(const sound_library& library, const sound_entry& sound, bool as_text, uint32_t rate,
+                      Write write, Abandon abandon)
 {
     std::string path;
     FILE* const out = open_in(library, sound_file_name(sound, as_text), path);
     if (out == nullptr) {
-        conversion_abandon(record);
+        abandon();
         return false;
     }
     const bool ima = library.codec == sound_codec::ima;
@@ -140,11 +152,8 @@ bool write_sound_file(const sound_library& library, const sound_entry& sound, co
         declare(out, library, sound.id);
         if (library.section != nullptr) std::fprintf(out, "__attribute__((section(\"%s\")))\n", library.section);
     }
-    const uint32_t rate = record.file.info.sample_rate;
     errno = 0;
-    const conversion_failure failure = as_text ? conversion_write(record, out, c_array_name)
-                                       : ima     ? ima_write(record, out, sound.id.c_str())
-                                                 : conversion_write(record, out, sound.id.c_str());
+    const conversion_failure failure = write(out, as_text ? c_array_name : sound.id.c_str());
     const int error = errno;
     const char* const name = sound.id.c_str();
     if (!as_text) {
@@ -163,6 +172,39 @@ bool write_sound_file(const sound_library& library, const sound_entry& sound, co
         return false;
     }
     return close_written(out, path, failure == conversion_failure::none, failure == conversion_failure::none ? 0 : error);
+}
+
+}  // namespace
+
+bool write_sound_file(const sound_library& library, const sound_entry& sound, conversion& record, bool as_text)
+{
+    const bool ima = library.codec == sound_codec::ima && !as_text;
+    return write_array_file(
+        library, sound, as_text, record.file.info.sample_rate,
+        [&record, ima](FILE* out, const char* name) {
+            return ima ? ima_write(record, out, name) : conversion_write(record, out, name);
+        },
+        [&record] { conversion_abandon(record); });
+}
+
+bool write_sound_array(const sound_library& library, const sound_entry& sound, const sound_array& array)
+{
+    const auto write = [&library, &array](FILE* out, const char* name) {
+        std::setvbuf(out, nullptr, _IONBF, 0);
+        if (library.codec == sound_codec::ima) {
+            ima_array_begin(out, name);
+            for (size_t done = 0; done < array.samples.size(); done += conversion_block_samples)
+                ima_array_samples(array.samples.data() + done,
+                                  static_cast<int>(std::min<size_t>(conversion_block_samples, array.samples.size() - done)));
+            return ima_array_end() ? conversion_failure::none : conversion_failure::cannot_write;
+        }
+        c_array_begin(out, name);
+        for (size_t done = 0; done < array.values.size(); done += conversion_block_samples)
+            c_array_bytes(array.values.data() + done,
+                          static_cast<int>(std::min<size_t>(conversion_block_samples, array.values.size() - done)));
+        return c_array_end() ? conversion_failure::none : conversion_failure::cannot_write;
+    };
+    return write_array_file(library, sound, false, array.rate, write, [] {});
 }
 
 bool write_library_header(const sound_library& library, const std::vector<sound_entry>& sounds)

@@ -2,6 +2,7 @@
 // all, and the table of the sounds in an object of its own.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -25,14 +26,26 @@ struct written_parts {
     bool sounds;
     bool as_text;
     bool header;
+    const char* preview;  // the folder of the sounds' previews (with the sounds), or nullptr
 };
 // The path of every file a run of these parts writes, in the order it writes them.
 std::vector<std::string> written_files(const sound_library& library, const std::vector<sound_entry>& sounds,
                                        const written_parts& parts);
+// The preview of a sound: preview/<id>.wav.
+std::string preview_file(const char* preview, const sound_entry& sound);
 // Writes folder/<id>.c for the sound that record has open, in the library's codec,
 // and closes it; as_text, folder/<id>.txt with romtone's text alone. Returns false, having printed why, when
 // it could not be written whole.
 bool write_sound_file(const sound_library& library, const sound_entry& sound, conversion& record, bool as_text);
+// A sound's array made already: in PCM, its 8-bit values; in IMA ADPCM, the 16-bit
+// samples the encoder takes.
+struct sound_array {
+    const std::vector<uint8_t>& values;
+    const std::vector<int16_t>& samples;
+    uint32_t rate;
+};
+// Writes folder/<id>.c holding the array in the library's codec.
+bool write_sound_array(const sound_library& library, const sound_entry& sound, const sound_array& array);
 // Writes the header and the table's C file. Returns false, having printed why, when
 // either could not be written whole.
 bool write_library_header(const sound_library& library, const std::vector<sound_entry>& sounds);

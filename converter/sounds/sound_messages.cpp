@@ -6,10 +6,10 @@
 
 #include "shown_name.h"
 
-int fail(const char* format, ...)
+namespace {
+
+void say_list(const char* format, std::va_list arguments)
 {
-    std::va_list arguments;
-    va_start(arguments, format);
     for (const char* c = format; *c != '\0'; ++c) {
         if (*c != '%' || c[1] == '\0') {
             std::putchar(*c);
@@ -18,9 +18,33 @@ int fail(const char* format, ...)
         switch (*++c) {
         case 's': put_name(stdout, va_arg(arguments, const char*)); break;
         case 'u': std::printf("%u", va_arg(arguments, unsigned)); break;
+        case 'l':
+            if (std::strncmp(c, "llu", 3) == 0) {
+                std::printf("%llu", va_arg(arguments, unsigned long long));
+                c += 2;
+                break;
+            }
+            [[fallthrough]];
         default: std::putchar(*c); break;
         }
     }
+}
+
+}  // namespace
+
+void say(const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    say_list(format, arguments);
+    va_end(arguments);
+}
+
+int fail(const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    say_list(format, arguments);
     va_end(arguments);
     return 1;
 }

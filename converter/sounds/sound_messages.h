@@ -10,7 +10,47 @@ inline constexpr unsigned longest_id = 200;
 // for the longest path and a name.
 inline constexpr unsigned longest_argument_line = 8192;
 
-inline constexpr char message_sounds_usage[] = "usage: romtone-sounds [--section SECTION] [--header FILE.h] DIR [ID=]SOUND.wav...\n";
+inline constexpr char message_sounds_usage[] = "usage: romtone-sounds [--section SECTION] [--header FILE.h] [--rate HZ | --fit BYTES] [--gain DB | --normalize] [--no-dither] [--preview FOLDER] DIR [ID=]SOUND...\n";
+// --version: the version, then each kind of file this build reads (libsndfile's name
+// and extension), or why it reads only romtone's own.
+inline constexpr char sounds_version[] = "romtone-sounds %s\n";
+inline constexpr char sounds_version_reads[] = "reads: %s (.%s)\n";
+inline constexpr char sounds_version_romtone_only[] =
+    "reads: only 8- and 16-bit mono PCM wave files, romtone's own kind, since %s\n";
+
+// An option's name, what it takes, and the value given.
+inline constexpr char sounds_bad_value[] = "%s takes %s, not \"%s\"\n";
+inline constexpr char value_rate[] = "a rate in Hz, a whole number from 1000 to 768000";
+inline constexpr char value_gain[] = "a gain in dB, a number from -100 to 100";
+inline constexpr char value_fit[] = "a number of bytes, a whole number from 1 up";
+inline constexpr char sounds_rate_with_fit[] = "--rate and --fit both set the rate: give one of them\n";
+inline constexpr char sounds_gain_with_normalize[] =
+    "--normalize sets the gain itself, the peak at full scale: give --gain or --normalize, not both\n";
+inline constexpr char sounds_text_with_shaping[] =
+    "--text writes romtone's text as romtone writes it: it takes no --rate, --fit, --gain, --normalize, --no-dither "
+    "or --preview\n";
+
+// A sound shaped into romtone's form: its name, and what was done (shape_summary).
+inline constexpr char sounds_shaped[] = "%s: %s\n";
+// A sound that romtone refuses and libsndfile cannot read either, after romtone's
+// line and romtone-info's: the sound, and libsndfile's words.
+inline constexpr char sounds_not_shaped[] = "romtone-sounds does not read %s either: %s\n";
+inline constexpr char sounds_no_frame[] = "the sound %s holds no sample\n";
+// Reading or shaping a sound failed: the sound, and why.
+inline constexpr char sounds_shaping_failed[] = "can't shape the sound %s: %s\n";
+
+// --fit: the rate chosen, the bytes all the arrays take at it and the bytes given.
+inline constexpr char sounds_fitted[] = "the sounds fit at %u Hz: %llu of the %llu bytes given\n";
+inline constexpr char sounds_fit_refused[] =
+    "the sounds take %llu bytes at 4000 Hz, the lowest rate --fit goes to (below it speech is no longer understood), "
+    "more than the %llu bytes given\n";
+// --section .progmem.data: the sound, its bytes, its rate, and the rate at which it fits.
+inline constexpr char sounds_progmem_too_large[] =
+    "the sound %s would take %llu bytes at %u Hz, more than the 32767 that avr-gcc allows one object in .progmem.data: "
+    "at %u Hz it fits\n";
+inline constexpr char sounds_progmem_too_long[] =
+    "the sound %s would take %llu bytes at %u Hz, more than the 32767 that avr-gcc allows one object in .progmem.data, "
+    "and %llu even at 4000 Hz\n";
 
 // A name, the sound that gives it, and why the name cannot be used (one of name_*).
 inline constexpr char sounds_name_refused[] = "the name \"%s\" of the sound %s %s\n";
@@ -100,5 +140,10 @@ inline constexpr char sounds_arguments_long_line[] =
 [[gnu::format(printf, 1, 2)]]
 #endif
 int fail(const char* format, ...);
+// The same line, for lines that are no failure.
+#if defined(__GNUC__)
+[[gnu::format(printf, 1, 2)]]
+#endif
+void say(const char* format, ...);
 // The system's words for an errno value, in the lower case of every line.
 const char* system_reason(int error);

@@ -3,19 +3,24 @@
 #include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "conversion.h"
 #include "host_file.h"
+#include "ima_array.h"
 #include "info.h"
 #include "messages.h"
 #include "sound_files.h"
 #include "sound_folder.h"
 #include "sound_messages.h"
 #include "sound_names.h"
+#include "preview_file.h"
+#include "sound_input.h"
 #include "sound_outputs.h"
+#include "sound_shaping.h"
 
 namespace {
 
@@ -35,6 +40,9 @@ struct run_options {
     const char* section = nullptr;
     const char* header = "sounds.h";
     sound_codec codec = sound_codec::pcm;
+    run_shaping shaping;              // --rate, --fit, --gain, --normalize, --no-dither
+    bool shaping_given = false;       // any of them
+    const char* preview = nullptr;    // --preview FOLDER
     std::vector<std::string> arguments;  // DIR and the sounds, with @FILE read
     std::vector<const char*> argument_files;
 };
@@ -70,20 +78,68 @@ int read_argument_file(const char* path, run_options& options)
     return status;
 }
 
+// A whole number of at least low and at most high, in decimal digits alone.
+bool whole_number(const char* text, uint64_t low, uint64_t high, uint64_t& number)
+{
+    number = 0;
+    for (const char* c = text; *c != '\0'; ++c) {
+        if (*c < '0' || *c > '9' || number > (high - (*c - '0')) / 10) return false;
+        number = number * 10 + static_cast<uint64_t>(*c - '0');
+    }
+    return *text != '\0' && number >= low;
+}
+
+// The value of a shaping option (--rate, --gain, --fit) into options; false where the
+// option is none of them; status the exit status of a value that is refused.
+bool shaping_option(const char* option, const char* value, run_options& options, int& status)
+{
+    shape_options& shape = options.shaping.shape;
+    uint64_t number = 0;
+    status = 0;
+    if (std::strcmp(option, "--rate") == 0) {
+        if (!whole_number(value, 1000, 768000, number)) status = fail(sounds_bad_value, option, value_rate, value);
+        shape.rate = static_cast<uint32_t>(number);
+    } else if (std::strcmp(option, "--fit") == 0) {
+        if (!whole_number(value, 1, UINT64_MAX / 2, number)) status = fail(sounds_bad_value, option, value_fit, value);
+        options.shaping.fit = number;
+    } else if (std::strcmp(option, "--gain") == 0) {
+        char* end = nullptr;
+        shape.gain_db = std::strtod(value, &end);
+        if (*value == '\0' || *end != '\0' || !(shape.gain_db >= -100 && shape.gain_db <= 100))
+            status = fail(sounds_bad_value, option, value_gain, value);
+    } else {
+        return false;
+    }
+    options.shaping_given = true;
+    return true;
+}
+
 // Returns 0 with options filled, or the exit status of a usage line or unreadable file.
 int parse(int argc, char** argv, run_options& options)
 {
     int i = 1;
     for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
         const char* option = argv[i];
-        const bool takes_value = std::strcmp(option, "--section") == 0 || std::strcmp(option, "--header") == 0 ||
-                                 std::strcmp(option, "--codec") == 0;
+        const char* const with_value[] = {"--section", "--header", "--codec", "--rate", "--fit", "--gain", "--preview"};
+        bool takes_value = false;
+        for (const char* name : with_value) takes_value = takes_value || std::strcmp(option, name) == 0;
         if (std::strcmp(option, "--") == 0) {
             ++i;
             break;
         }
         if (takes_value && i + 1 == argc) return fail(message_sounds_usage);
-        if (std::strcmp(option, "--section") == 0) options.section = argv[++i];
+        int status = 0;
+        if (takes_value && shaping_option(option, argv[i + 1], options, status)) {
+            if (status != 0) return status;
+            ++i;
+        }
+        else if (std::strcmp(option, "--section") == 0) options.section = argv[++i];
+        else if (std::strcmp(option, "--preview") == 0) options.preview = argv[++i];
+        else if (std::strcmp(option, "--normalize") == 0) options.shaping_given = options.shaping.shape.normalize = true;
+        else if (std::strcmp(option, "--no-dither") == 0) {
+            options.shaping.shape.dither = false;
+            options.shaping_given = true;
+        }
         else if (std::strcmp(option, "--header") == 0) options.header = argv[++i];
         else if (std::strcmp(option, "--check") == 0) options.part = run_part::check;
         else if (std::strcmp(option, "--no-header") == 0) options.part = run_part::sounds_only;
@@ -106,8 +162,26 @@ int parse(int argc, char** argv, run_options& options)
     if (options.texts && (options.header_given || options.section != nullptr || options.part == run_part::header_only))
         return fail(sounds_text_with_header);
     if (options.texts && options.codec == sound_codec::ima) return fail(sounds_text_with_ima);
+    if (options.texts && (options.shaping_given || options.preview != nullptr)) return fail(sounds_text_with_shaping);
+    if (options.shaping.fit != 0 && options.shaping.shape.rate != 0) return fail(sounds_rate_with_fit);
+    if (options.shaping.shape.normalize && options.shaping.shape.gain_db != 0) return fail(sounds_gain_with_normalize);
+    options.shaping.texts = options.texts;
+    options.shaping.ima = options.codec == sound_codec::ima;
+    options.shaping.progmem = options.section != nullptr && std::strcmp(options.section, ".progmem.data") == 0;
     return 0;
 }
+
+// --version: the version and the kinds of file this build reads.
+int say_version()
+{
+    say(sounds_version, ROMTONE_VERSION);
+    std::string error;
+    const std::vector<sound_format_name> formats = sound_formats(error);
+    for (const sound_format_name& format : formats) say(sounds_version_reads, format.name.c_str(), format.extension.c_str());
+    if (formats.empty()) say(sounds_version_romtone_only, error.c_str());
+    return 0;
+}
+
 
 // A section's name as the assembler takes it whole, in any object format: written
 // unquoted into its .section line, anything else could end the line or the name.
@@ -117,34 +191,25 @@ bool is_section_name(const char* name)
     return *name != '\0' && std::strspn(name, allowed) == std::strlen(name);
 }
 
-// romtone's line for each way the conversion refuses a sound.
-const char* const refusal_lines[] = {
-    nullptr,              // none
-    message_not_normal,   // not_normal
-    message_not_single,   // not_mono
-    message_cannot_read,  // cannot_read
-    nullptr,              // cannot_write: not a refusal of the sound
-};
-
 // The one conversion open at a time.
 conversion record;
 
-// Opens a sound as romtone does, and checks that a player can play it. Returns the
-// exit status, having printed why not (romtone's line, then romtone-info's from the
-// same reading) with nothing left open.
-int open_sound(const sound_entry& sound)
+// Writes a sound's C file, and its preview where there is one: from the values it was
+// shaped to, or romtone's text as romtone writes it from the sound that record has open.
+bool write_sound(const run_options& options, const sound_library& library, const sound_entry& sound, sound_plan& plan)
 {
-    const conversion_failure refused = conversion_open(sound.path, record);
-    if (refused != conversion_failure::none) {
-        std::fputs(refusal_lines[static_cast<int>(refused)], stdout);
-        info_say(sound.path, record.file);
-        return 1;
-    }
-    if (!file_playable(record.file)) {
-        conversion_abandon(record);
-        return fail(sounds_zero_rate, sound.path);
-    }
-    return 0;
+    if (options.preview == nullptr && !plan.shaped) return write_sound_file(library, sound, record, options.texts);
+    const bool ima = library.codec == sound_codec::ima;
+    if (!plan.shaped && !romtone_read(sound, record, ima, plan)) return false;
+    if (!write_sound_array(library, sound, {plan.values, plan.samples, plan.to_rate})) return false;
+    if (options.preview == nullptr) return true;
+    // What the board plays: the values, or the IMA ADPCM decoded at the pin.
+    if (ima) plan.values = ima_pin_values(plan.samples);
+    const std::string path = preview_file(options.preview, sound);
+    errno = 0;
+    if (write_preview(path.c_str(), plan.values, plan.to_rate)) return true;
+    fail(sounds_cannot_write, path.c_str(), system_reason(errno));
+    return false;
 }
 
 }  // namespace
@@ -153,6 +218,11 @@ int romtone_sounds_main(int argc, char** argv)
 {
     // Only to tell which bytes of a name the terminal shows as characters.
     std::setlocale(LC_CTYPE, "");
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(message_sounds_usage, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) return say_version();
     run_options options;
     if (const int status = parse(argc, argv, options)) return status;
     const bool texts = options.texts;
@@ -171,7 +241,8 @@ int romtone_sounds_main(int argc, char** argv)
     // Every file is checked before any is written, against every file the run reads:
     // those of a whole run where only the names are checked.
     const bool with_sounds = options.part != run_part::header_only;
-    std::vector<std::string> outputs = written_files(library, sounds, {with_sounds, texts, with_header});
+    std::vector<std::string> outputs =
+        written_files(library, sounds, {with_sounds, texts, with_header, options.preview});
     std::vector<const char*> inputs = options.argument_files;
     for (const sound_entry& sound : sounds) inputs.push_back(sound.path);
     // A whole run keeps the folder's list of the files it wrote there; the build
@@ -183,26 +254,23 @@ int romtone_sounds_main(int argc, char** argv)
     if (const int status = outputs_check(outputs, inputs)) return status;
     if (options.part == run_part::check) return 0;
 
-    // Every sound is checked before any file is written; one sound is read once.
+    // Every sound is checked, and shaped where it needs it, before any file is written;
+    // one sound is read once.
     const bool one = sounds.size() == 1;
-    if (with_sounds) {
-        for (const sound_entry& sound : sounds) {
-            // Checked, then read again to be written: a pipe would give nothing the second time.
-            if (!one && !host_rereadable(sound.path)) return fail(sounds_read_once, sound.path);
-            if (const int status = open_sound(sound)) return status;
-            if (!one) conversion_abandon(record);
-        }
-    }
+    std::vector<sound_plan> plans;
+    if (with_sounds)
+        if (const int status = plan_sounds(sounds, options.shaping, record, plans)) return status;
+    const bool record_open = one && with_sounds && !plans[0].shaped;
     if (const int status = output_folders_make(outputs)) {
-        if (one && with_sounds) conversion_abandon(record);
+        if (record_open) conversion_abandon(record);
         return status;
     }
-    if (with_sounds) {
-        for (const sound_entry& sound : sounds) {
-            if (!one)
-                if (const int status = open_sound(sound)) return status;
-            if (!write_sound_file(library, sound, record, texts)) return 1;
-        }
+    for (size_t i = 0; with_sounds && i < sounds.size(); ++i) {
+        if (!one && !plans[i].shaped)
+            if (const int status = open_sound(sounds[i], record)) return status;
+        if (!write_sound(options, library, sounds[i], plans[i])) return 1;
+        plans[i].values = {};
+        plans[i].samples = {};
     }
     if (with_header && !write_library_header(library, sounds)) return 1;
     return keeps_list ? folder_list_write(list, outputs) : 0;

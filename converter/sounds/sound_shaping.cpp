@@ -1,0 +1,230 @@
+#include "sound_shaping.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "host_file.h"
+#include "ima_array.h"
+#include "info.h"
+#include "messages.h"
+#include "rate_fit.h"
+#include "sound_input.h"
+#include "sound_messages.h"
+
+namespace {
+
+// The most bytes avr-gcc allows one object, as sounds_progmem_too_large says.
+constexpr uint64_t largest_progmem_object = 32767;
+
+// romtone's line for each way the conversion refuses a sound.
+const char* const refusal_lines[] = {
+    nullptr,              // none
+    message_not_normal,   // not_normal
+    message_not_single,   // not_mono
+    message_cannot_read,  // cannot_read
+    nullptr,              // cannot_write: not a refusal of the sound
+};
+
+// romtone's line for the refusal in record, then romtone-info's from the same reading.
+int say_refusal(const sound_entry& sound, conversion_failure refused, const conversion& record)
+{
+    std::fputs(refusal_lines[static_cast<int>(refused)], stdout);
+    info_say(sound.path, record.file);
+    return 1;
+}
+
+// Whether romtone refuses the file only for its form (its channels, encoding, container
+// or chunks), which the shaping mends; not where it cannot be opened or read.
+bool refused_for_form(const examination& file)
+{
+    if (file.cause == file_not_mono) return true;
+    return file.cause == file_refused && file.refusal.cause != wave_cannot_open &&
+           file.refusal.cause != wave_header_unreadable;
+}
+
+// The bytes of an array of the run's codec.
+array_bytes array_bytes_of(const run_shaping& run) { return run.ima ? ima_array_bytes : pcm8_bytes; }
+
+// A sound opened by libsndfile.
+struct shaped_input {
+    FILE* stream = nullptr;
+    sound_input* sound = nullptr;
+
+    void close()
+    {
+        sound_close(sound);
+        if (stream != nullptr) std::fclose(stream);
+        *this = {};
+    }
+};
+
+// Opens the sound with libsndfile; false with error saying why.
+bool open_shaped(const sound_entry& sound, shaped_input& in, std::string& error)
+{
+    errno = 0;
+    in.stream = host_open(sound.path, "rb");
+    if (in.stream == nullptr) {
+        error = system_reason(errno);
+        return false;
+    }
+    in.sound = sound_open(in.stream, error);
+    if (in.sound == nullptr) in.close();
+    return in.sound != nullptr;
+}
+
+// Finds what reads the sound, and its frames and rate: romtone's reader, or where the
+// values change on a pipe (read once) or romtone refuses the file's form, libsndfile.
+// A sound libsndfile reads stays open in in.
+int check_sound(const sound_entry& sound, const run_shaping& run, bool changes, conversion& record,
+                sound_plan& plan, shaped_input& in)
+{
+    plan = {};
+    conversion_failure refused = conversion_failure::none;
+    if (!changes || host_rereadable(sound.path)) {
+        refused = conversion_open(sound.path, record);
+        if (refused == conversion_failure::none) {
+            if (!file_playable(record.file)) {
+                conversion_abandon(record);
+                return fail(sounds_zero_rate, sound.path);
+            }
+            plan.romtone_reads = true;
+            plan.frames = record.file.values;
+            plan.rate = record.file.info.sample_rate;
+            return 0;
+        }
+        if (run.texts || !refused_for_form(record.file) || !host_rereadable(sound.path))
+            return say_refusal(sound, refused, record);
+    }
+    std::string error;
+    int64_t frames = -1;
+    if (open_shaped(sound, in, error) && (frames = sound_count_frames(in.sound, error)) < 0) {
+        in.close();
+        return fail(sounds_shaping_failed, sound.path, error.c_str());
+    }
+    if (in.sound == nullptr || frames == 0) {
+        const bool opened = in.sound != nullptr;
+        in.close();
+        if (refused != conversion_failure::none) say_refusal(sound, refused, record);
+        return opened ? fail(sounds_no_frame, sound.path) : fail(sounds_not_shaped, sound.path, error.c_str());
+    }
+    plan.frames = static_cast<uint64_t>(frames);
+    plan.rate = sound_described(in.sound).sample_rate;
+    return 0;
+}
+
+// The rate of each sound's array: the fit's, --rate's or its own.
+int choose_rates(const run_shaping& run, std::vector<sound_plan>& plans)
+{
+    std::vector<fit_sound> fitted;
+    for (const sound_plan& plan : plans) fitted.push_back({plan.frames, plan.rate});
+    uint32_t fit_rate_found = 0;
+    if (run.fit != 0) {
+        const fit_result fit = fit_rate(fitted, run.fit, array_bytes_of(run));
+        if (!fit.fits) return fail(sounds_fit_refused, static_cast<unsigned long long>(fit.bytes),
+                                   static_cast<unsigned long long>(run.fit));
+        say(sounds_fitted, fit.rate, static_cast<unsigned long long>(fit.bytes), static_cast<unsigned long long>(run.fit));
+        fit_rate_found = fit.rate;
+    }
+    for (size_t i = 0; i < plans.size(); ++i) {
+        sound_plan& plan = plans[i];
+        plan.to_rate = run.fit != 0 ? fitted_rate(fitted[i], fit_rate_found) : run.shape.rate != 0 ? run.shape.rate : plan.rate;
+    }
+    return 0;
+}
+
+// Refuses a sound whose array would pass what one object in AVR's flash may hold,
+// naming the rate at which it fits.
+int progmem_check(const sound_entry& sound, const run_shaping& run, const sound_plan& plan)
+{
+    const uint64_t bytes = array_bytes_of(run)(shaped_frames(plan.frames, plan.rate, plan.to_rate));
+    if (bytes <= largest_progmem_object) return 0;
+    const fit_result fit = fit_rate({{plan.frames, plan.rate}}, largest_progmem_object, array_bytes_of(run));
+    const auto shown = static_cast<unsigned long long>(bytes);
+    if (fit.fits) return fail(sounds_progmem_too_large, sound.path, shown, plan.to_rate, fit.rate);
+    return fail(sounds_progmem_too_long, sound.path, shown, plan.to_rate, static_cast<unsigned long long>(fit.bytes));
+}
+
+// Shapes a sound that libsndfile reads (in, or opened again here) into plan.values,
+// saying what was done.
+int shape_sound(const sound_entry& sound, const run_shaping& run, sound_plan& plan, shaped_input& in)
+{
+    std::string error;
+    if (in.sound == nullptr && !open_shaped(sound, in, error)) return fail(sounds_not_shaped, sound.path, error.c_str());
+    shape_options options = run.shape;
+    options.rate = plan.to_rate;
+    options.frames = static_cast<int64_t>(plan.frames);
+    shape_report report;
+    const bool shaped = run.ima ? shape_16bit(in.sound, options, plan.samples, report, error)
+                                : shape_8bit(in.sound, options, plan.values, report, error);
+    in.close();
+    if (!shaped) return fail(sounds_shaping_failed, sound.path, error.c_str());
+    plan.shaped = true;
+    say(sounds_shaped, sound.path, shape_summary(report).c_str());
+    return 0;
+}
+
+}  // namespace
+
+int open_sound(const sound_entry& sound, conversion& record)
+{
+    const conversion_failure refused = conversion_open(sound.path, record);
+    if (refused != conversion_failure::none) return say_refusal(sound, refused, record);
+    if (!file_playable(record.file)) {
+        conversion_abandon(record);
+        return fail(sounds_zero_rate, sound.path);
+    }
+    return 0;
+}
+
+int plan_sounds(const std::vector<sound_entry>& sounds, const run_shaping& run, conversion& record,
+                std::vector<sound_plan>& plans)
+{
+    const bool one = sounds.size() == 1;
+    const bool changes = run.shape.rate != 0 || run.fit != 0 || run.shape.gain_db != 0 || run.shape.normalize;
+    plans.assign(sounds.size(), {});
+    // The one sound's input stays open from its check to its shaping or writing.
+    shaped_input lone;
+    for (size_t i = 0; i < sounds.size(); ++i) {
+        // Checked, then read again to be written: a pipe would give nothing the second time.
+        if (!one && !host_rereadable(sounds[i].path)) return fail(sounds_read_once, sounds[i].path);
+        if (const int status = check_sound(sounds[i], run, changes, record, plans[i], lone)) return status;
+        if (!one) {
+            if (plans[i].romtone_reads) conversion_abandon(record);
+            lone.close();
+        }
+    }
+    bool record_open = one && plans[0].romtone_reads;
+    int status = choose_rates(run, plans);
+    for (size_t i = 0; status == 0 && run.progmem && i < sounds.size(); ++i) status = progmem_check(sounds[i], run, plans[i]);
+    for (size_t i = 0; status == 0 && i < sounds.size(); ++i) {
+        sound_plan& plan = plans[i];
+        if (plan.romtone_reads && plan.to_rate == plan.rate && run.shape.gain_db == 0 && !run.shape.normalize) continue;
+        if (record_open) conversion_abandon(record);
+        record_open = false;
+        status = shape_sound(sounds[i], run, plan, lone);
+    }
+    if (status != 0) {
+        lone.close();
+        if (record_open) conversion_abandon(record);
+    }
+    return status;
+}
+
+bool romtone_read(const sound_entry& sound, conversion& record, bool samples, sound_plan& plan)
+{
+    plan.values.clear();
+    plan.samples.clear();
+    const auto take_values = [](const int16_t* read, int count, void* context) {
+        auto& out = *static_cast<std::vector<uint8_t>*>(context);
+        // romtone's value of a sample: its high byte, offset by 128.
+        for (int i = 0; i < count; ++i) out.push_back(static_cast<uint8_t>((static_cast<uint16_t>(read[i]) >> 8) ^ 0x80));
+    };
+    const auto take_samples = [](const int16_t* read, int count, void* context) {
+        auto& out = *static_cast<std::vector<int16_t>*>(context);
+        out.insert(out.end(), read, read + count);
+    };
+    if (samples ? conversion_read(record, take_samples, &plan.samples) : conversion_read(record, take_values, &plan.values))
+        return true;
+    fail(sounds_cannot_read, sound.path);
+    return false;
+}
