@@ -1,6 +1,7 @@
 // romtone-sounds through the real binary: romtone's text in each sound's C file,
 // the header and the table, what each part of a run writes, files left alone when
 // they would not change, and every refusal before anything is written.
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -156,10 +157,11 @@ TEST(Sounds, AFileThatWouldNotChangeIsLeftAsItWas)
 }
 
 // The paths a refusal is made of, in the scratch folder of two_sounds: the output
-// folder, a.wav and b.wav, the few files of the refusals' own (a stereo sound, a
-// sound of 0 Hz, a sound named int, one named A.wav), and files that are not there.
+// folder, a.wav and b.wav, the few files of the refusals' own (a file that no reader
+// takes for a sound, a sound of 0 Hz, a sound named int, one named A.wav, one of
+// 40000 bytes at 8000 Hz), files that are not there, and the folder of previews.
 struct refusal_paths {
-    std::string out, a, b, stereo, silent, int_file, capital_a, missing, none;
+    std::string out, a, b, unread, silent, int_file, capital_a, long_sound, missing, none, preview;
 };
 
 // What a refusal gives romtone-sounds, and the first line it prints.
@@ -182,11 +184,11 @@ TEST_P(SoundsRefusal, SaysWhyNamingTheSoundAndWritesNothing)
 {
     two_sounds sounds;
     const auto path = [&](const char* name) { return sounds.dir.path(name); };
-    const refusal_paths paths = {path("out"),    path("a.wav"), path("b.wav"),       path("stereo.wav"), path("silent.wav"),
-                                 path("int"),    path("A.wav"), path("missing.wav"), path("none")};
-    wave_layout stereo = mono8("abcd");
-    stereo.channels = 2;
-    support::write_file(paths.stereo, wave_bytes(stereo));
+    const refusal_paths paths = {path("out"),  path("a.wav"),    path("b.wav"),       path("unread.wav"),
+                                 path("silent.wav"), path("int"), path("A.wav"), path("long.wav"),
+                                 path("missing.wav"), path("none"), path("preview")};
+    support::write_file(paths.unread, "no sound at all");
+    support::write_file(paths.long_sound, wave_bytes(mono8(std::string(40000, 'x'))));
     wave_layout silent = mono8("ab");
     silent.sample_rate = 0;
     support::write_file(paths.silent, wave_bytes(silent));
@@ -197,6 +199,7 @@ TEST_P(SoundsRefusal, SaysWhyNamingTheSoundAndWritesNothing)
     EXPECT_EQ(result.out.substr(0, result.out.find('\n') + 1), with_line_end(run.line));
     EXPECT_EQ(result.status, 1);
     EXPECT_FALSE(support::exists(paths.out));
+    EXPECT_FALSE(support::exists(paths.preview));
 }
 
 std::vector<refusal_case> sounds_refusals()
@@ -246,7 +249,9 @@ std::vector<refusal_case> sounds_refusals()
              return {{"--header", "int.h", p.out, p.a},
                      "the header's name int.h gives the table the name \"int\", which is a keyword of C or C++\n"};
          }},
-        {"a stereo sound after a good one", [](paths p) -> refused_run { return {{p.out, p.a, p.stereo}, message_not_single}; }},
+        {"a file no reader takes after a good one", [](paths p) -> refused_run {
+             return {{p.out, p.a, p.unread}, message_not_normal};
+         }},
         {"a missing sound", [](paths p) -> refused_run { return {{p.out, p.a, p.missing}, message_not_normal}; }},
         {"a sound of 0 Hz", [](paths p) -> refused_run {
              return {{p.out, p.a, p.silent}, "the sound " + p.silent + " has a sample rate of 0 Hz, which no player can play\n"};
@@ -265,6 +270,35 @@ std::vector<refusal_case> sounds_refusals()
              return {{"--text", "--codec", "ima", p.out, p.a},
                      "--text writes romtone's text, which holds 8-bit values: it takes no --codec ima\n"};
          }},
+        {"a rate that is no number", [](paths p) -> refused_run {
+             return {{"--rate", "8k", p.out, p.a}, "--rate takes " + std::string(value_rate) + ", not \"8k\"\n"};
+         }},
+        {"a gain past 100 dB", [](paths p) -> refused_run {
+             return {{"--gain", "101", p.out, p.a}, "--gain takes " + std::string(value_gain) + ", not \"101\"\n"};
+         }},
+        {"a fit of no bytes", [](paths p) -> refused_run {
+             return {{"--fit", "0", p.out, p.a}, "--fit takes " + std::string(value_fit) + ", not \"0\"\n"};
+         }},
+        {"--rate with --fit", [](paths p) -> refused_run {
+             return {{"--rate", "8000", "--fit", "100", p.out, p.a}, sounds_rate_with_fit};
+         }},
+        {"--normalize with --gain", [](paths p) -> refused_run {
+             return {{"--normalize", "--gain", "3", p.out, p.a}, sounds_gain_with_normalize};
+         }},
+        {"--text with --preview", [](paths p) -> refused_run {
+             return {{"--text", "--preview", p.preview, p.out, p.a}, sounds_text_with_shaping};
+         }},
+        {"a fit below 4000 Hz", [](paths p) -> refused_run {
+             // a.wav and long.wav: 4 and 40000 values at 8000 Hz, 2 and 20000 at 4000 Hz.
+             return {{"--fit", "20001", "--preview", p.preview, p.out, p.a, p.long_sound},
+                     "the sounds take 20002 bytes at 4000 Hz, the lowest rate --fit goes to (below it speech is no "
+                     "longer understood), more than the 20001 bytes given\n"};
+         }},
+        {"a sound past what AVR's flash holds in one object", [](paths p) -> refused_run {
+             return {{"--section", ".progmem.data", "--preview", p.preview, p.out, p.a, p.long_sound},
+                     "the sound " + p.long_sound + " would take 40000 bytes at 8000 Hz, more than the 32767 that "
+                     "avr-gcc allows one object in .progmem.data: at 6553 Hz it fits\n"};
+         }},
         {"a missing argument file", [](paths p) -> refused_run {
              return {{p.out, "@" + p.none}, "can't read the argument file " + p.none + ": no such file or directory\n"};
          }},
@@ -273,16 +307,37 @@ std::vector<refusal_case> sounds_refusals()
 
 INSTANTIATE_TEST_SUITE_P(Arguments, SoundsRefusal, testing::ValuesIn(sounds_refusals()), support::case_name());
 
-TEST(Sounds, ASoundRomtoneRefusesGetsRomtonesMessageThenRomtoneInfosLine)
+TEST(Sounds, AFileNoReaderTakesGetsRomtonesMessageThenRomtoneInfosLineThenLibsndfilesWords)
 {
     two_sounds sounds;
-    wave_layout stereo = mono8("abcd");
+    const std::string path = sounds.dir.path("text.wav");
+    support::write_file(path, "no sound at all");
+    const auto result = run_romtone_sounds({sounds.dir.path("out"), path});
+    EXPECT_EQ(result.out, with_line_end(std::string(message_not_normal) + path + ": begins with no s, not RIFF\n" +
+                                        "romtone-sounds does not read " + path + " either: Format not recognised.\n"));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_FALSE(support::exists(sounds.dir.path("out")));
+}
+
+// A sound romtone refuses only for its form is shaped; romtone's own text still
+// keeps romtone's refusals.
+TEST(Sounds, AStereoSoundIsMixedAndSaidSoButNotAsRomtonesText)
+{
+    two_sounds sounds;
+    wave_layout stereo = mono8(std::string("\x00\xff\x40\x40\xff\xff", 6));
     stereo.channels = 2;
     const std::string path = sounds.dir.path("stereo.wav");
     support::write_file(path, wave_bytes(stereo));
-    const auto result = run_romtone_sounds({sounds.dir.path("out"), path});
-    const std::string lines = with_line_end(std::string(message_not_single) + path + ": 2 channels; romtone converts mono files only");
-    EXPECT_EQ(result.out.substr(0, lines.size()), lines);
+    const std::string out = sounds.dir.path("out");
+    auto result = run_romtone_sounds({"--no-dither", out, path});
+    EXPECT_EQ(result.out, with_line_end(path + ": WAV (Microsoft), Unsigned 8 bit PCM: 2 channels mixed into one, at "
+                                               "8000 Hz, rounded to 8 bits\n"));
+    ASSERT_EQ(result.status, 0);
+    // The means of (-128, 127), (-64, -64) and (127, 127), rounded half up.
+    EXPECT_NE(read_file(out + "/stereo_wav.c").find(renamed_text({0x80, 0x40, 0xff}, "stereo_wav")), std::string::npos);
+
+    result = run_romtone_sounds({"--text", sounds.dir.path("text"), path});
+    EXPECT_EQ(result.out.substr(0, std::strlen(message_not_single)), with_line_end(message_not_single));
     EXPECT_EQ(result.status, 1);
 }
 

@@ -80,7 +80,12 @@ int check_sound(const sound_entry& sound, const run_shaping& run, bool changes, 
 {
     plan = {};
     conversion_failure refused = conversion_failure::none;
-    if (!changes || host_rereadable(sound.path)) {
+    const bool rereadable = host_rereadable(sound.path);
+    if (!changes || rereadable) {
+        // The values romtone writes, where the fit or the section's limit needs them:
+        // the open record counts only those of its first block. A pipe, read once,
+        // has its declared frames counted instead.
+        const uint32_t values = (changes || run.progmem) && rereadable ? examine(sound.path).values : 0;
         refused = conversion_open(sound.path, record);
         if (refused == conversion_failure::none) {
             if (!file_playable(record.file)) {
@@ -88,11 +93,11 @@ int check_sound(const sound_entry& sound, const run_shaping& run, bool changes, 
                 return fail(sounds_zero_rate, sound.path);
             }
             plan.romtone_reads = true;
-            plan.frames = record.file.values;
+            plan.frames = rereadable ? values : record.file.info.frame_count;
             plan.rate = record.file.info.sample_rate;
             return 0;
         }
-        if (run.texts || !refused_for_form(record.file) || !host_rereadable(sound.path))
+        if (run.texts || !refused_for_form(record.file) || !rereadable)
             return say_refusal(sound, refused, record);
     }
     std::string error;

@@ -5,8 +5,9 @@
 # C99 and in C++11 without a warning (warnings are errors); the library defines
 # the names xxd -i gives each file, and each program prints every sound and its
 # rate as Python's wave module reads them; a changed sound alone, its rate changed
-# too, is converted and compiled again; a sound romtone refuses fails the build
-# with romtone's message and romtone-info's lines for it. Then names of one's own
+# too, is converted and compiled again; a sound romtone refuses for its form is
+# shaped, and a file no reader takes fails the build with romtone's message and
+# romtone-info's lines for it. Then names of one's own
 # and awkward file names through both functions, and the configure-time errors of
 # both functions, each naming the file.
 #   sound_library.sh BUILD_DIR C_COMPILER CXX_COMPILER
@@ -69,17 +70,21 @@ with_generator() {
     compiled=$(grep -o 'Building C object [^ ]*_wav\.c\.o' "$scratch/step.log" | sed 's|.*/||' || true)
     [[ $compiled == tone_16_wav.c.o ]] || fail "$generator: the change of tone-16.wav compiled '$compiled'"
 
+    # A stereo sound, and one with a LIST chunk before its data, are shaped into
+    # romtone's form; a file that no reader takes for a sound fails the build with
+    # romtone's line, romtone-info's and libsndfile's words.
     sleep 1
     wave_util write "$sounds/2beep.wav" 2 00ff00ff
-    expect_refused_build "$project" "$generator: a stereo sound" not_single
-
-    # A LIST chunk before the data: the log says so, and how to mend it.
+    quiet cmake --build "$project"
     sleep 1
     wave_util write "$sounds/2beep.wav" 1 8081
     wave_util add-list "$sounds/2beep.wav"
-    expect_refused_build "$project" "$generator: a sound with a LIST chunk" not_normal \
-        "$sounds/2beep.wav: a LIST chunk (4 bytes at byte 36) stands before the data chunk; only fact chunks may; sox makes a copy that romtone converts, in sh:" \
-        "  sox --no-clobber -t wav --no-glob '$sounds/2beep.wav' -c 1 -b 8 -e unsigned-integer --no-glob '$sounds/2beep-pcm.wav'"
+    quiet cmake --build "$project"
+    sleep 1
+    printf 'no sound' >"$sounds/2beep.wav"
+    expect_refused_build "$project" "$generator: a file that is no sound" not_normal \
+        "$sounds/2beep.wav: begins with no s, not RIFF" \
+        "romtone-sounds does not read $sounds/2beep.wav either: Format not recognised."
 }
 for_each_generator with_generator
 
