@@ -10,7 +10,7 @@ inline constexpr unsigned longest_id = 200;
 // for the longest path and a name.
 inline constexpr unsigned longest_argument_line = 8192;
 
-inline constexpr char message_sounds_usage[] = "usage: romtone-sounds [--section SECTION] [--header FILE.h] [--rate HZ | --fit BYTES] [--gain DB | --normalize] [--no-dither] [--preview FOLDER] DIR [ID=]SOUND...\n";
+inline constexpr char message_sounds_usage[] = "usage: romtone-sounds [--codec pcm|ima] [--section SECTION] [--header FILE.h] [--rate HZ | --fit BYTES] [--gain DB | --normalize] [--no-dither] [--preview FOLDER] DIR [ID=]SOUND...\n";
 // --version: the version, then each kind of file this build reads (libsndfile's name
 // and extension), or why it reads only romtone's own.
 inline constexpr char sounds_version[] = "romtone-sounds %s\n";
