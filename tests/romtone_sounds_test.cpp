@@ -307,6 +307,35 @@ std::vector<refusal_case> sounds_refusals()
 
 INSTANTIATE_TEST_SUITE_P(Arguments, SoundsRefusal, testing::ValuesIn(sounds_refusals()), support::case_name());
 
+// The refusals of the fit, the section's limit and the shaping options leave a folder
+// of an earlier run as it was, byte for byte, and make no previews.
+TEST(Sounds, TheFitsRefusalsLeaveAnEarlierRunsFolderAsItWas)
+{
+    two_sounds sounds;
+    const std::string out = sounds.dir.path("out"), preview = sounds.dir.path("preview");
+    const std::string a = sounds.dir.path("a.wav"), b = sounds.dir.path("b.wav"), long_sound = sounds.dir.path("long.wav");
+    support::write_file(long_sound, wave_bytes(mono8(std::string(40000, 'x'))));
+    ASSERT_EQ(run_romtone_sounds({out, a, b}).status, 0);
+    const auto snapshot = [&] {
+        std::map<std::string, std::string> files;
+        for (const std::string& name : support::entries_of(out)) files[name] = read_file(out + "/" + name);
+        return files;
+    };
+    const auto before = snapshot();
+    const std::vector<std::string> refused[] = {
+        {"--fit", "2", "--preview", preview, out, a, b},
+        {"--fit", "100", "--rate", "8000", out, a, b},
+        {"--section", ".progmem.data", "--preview", preview, out, a, long_sound},
+        {"--section", ".progmem.data", "--fit", "1000000", "--preview", preview, out, a, long_sound},
+    };
+    for (const auto& args : refused) {
+        const auto result = run_romtone_sounds(args);
+        EXPECT_EQ(result.status, 1) << args[0] << " " << args[1] << ": " << result.out;
+        EXPECT_EQ(snapshot(), before) << args[0] << " " << args[1];
+        EXPECT_FALSE(support::exists(preview)) << args[0] << " " << args[1];
+    }
+}
+
 TEST(Sounds, AFileNoReaderTakesGetsRomtonesMessageThenRomtoneInfosLineThenLibsndfilesWords)
 {
     two_sounds sounds;
