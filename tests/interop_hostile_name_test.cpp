@@ -66,7 +66,7 @@ TEST_P(HostileName, ThePastedLineMakesTheCopyOfThatFileAlone)
     const auto info = run("/bin/sh", from_folder);
     EXPECT_EQ(info.status, 1);
     const auto lines = lines_of(info.out);
-    ASSERT_EQ(lines.size(), 2u) << info.out;
+    ASSERT_EQ(lines.size(), h.copy.empty() ? 2u : 3u) << info.out;
     if (h.copy.empty()) {
         EXPECT_EQ(lines[1], "  no command: its name holds a control character");
         return;
@@ -80,6 +80,11 @@ TEST_P(HostileName, ThePastedLineMakesTheCopyOfThatFileAlone)
     EXPECT_EQ(read_file(dir.path(h.file)), made);
     for (const auto& other : h.others) EXPECT_EQ(read_file(dir.path(other)), "another file\n") << other;
     EXPECT_EQ(support::run_romtone({dir.path(h.copy)}).status, 0) << h.copy;
+    // romtone-sounds' line, pasted too, writes the sound's C file alone, of the copy's values.
+    const auto written = run("/bin/sh", {"-c", "cd \"$1\" && " + interop::with_sounds_under_test(lines[2]), "sh", dir.dir});
+    ASSERT_EQ(written.status, 0) << lines[2] << written.out;
+    EXPECT_EQ(interop::values_written(dir.dir), interop::values_in(read_file(dir.path(h.copy) + ".txt"))) << lines[2];
+    EXPECT_EQ(read_file(dir.path(h.file)), made);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, HostileName, testing::ValuesIn(hostile_names), support::case_name());

@@ -74,14 +74,22 @@ TEST_P(Mending, TheSuggestedCommandMakesACopyRomtoneConverts)
     EXPECT_TRUE(lines[0].starts_with(input + ": " + GetParam().cause + "; sox makes a copy that romtone converts"))
         << lines[0];
     const std::string stem = input.substr(0, input.size() - 4);
+    long copy_values = -1;
     for (size_t i = 1; i < lines.size(); ++i) {
         SCOPED_TRACE(lines[i]);
+        // romtone-sounds' command after each sox command writes an array of the copy's values.
+        if (lines[i].starts_with("  romtone-sounds ")) {
+            ASSERT_EQ(shell_in(dir, interop::with_sounds_under_test(lines[i])).status, 0);
+            EXPECT_EQ(interop::values_written(dir.dir), copy_values);
+            continue;
+        }
         ASSERT_TRUE(lines[i].starts_with("  sox "));
         const bool lower_rate = lines[i].find(" -r 8000 ") != std::string::npos;
         const std::string copy = stem + (lower_rate ? "-8000hz.wav" : "-pcm.wav");
         const auto mended = support::shell(lines[i]);
         ASSERT_EQ(mended.status, 0) << mended.err;
         EXPECT_EQ(support::run_romtone({copy}).status, 0) << copy;
+        copy_values = interop::values_in(support::read_file(copy + ".txt"));
         const auto copied = support::run_romtone_info({copy});
         EXPECT_EQ(copied.status, 0) << copy;
         EXPECT_NE(copied.out.find(" 8 bits, "), std::string::npos) << copied.out;
@@ -104,12 +112,14 @@ TEST(Mending, ACopyAt8000HzTakesTheBytesItSays)
     const auto info = support::run_romtone_info({dir.path("in.wav")});
     EXPECT_EQ(info.status, 0);
     const auto lines = lines_of(info.out);
-    ASSERT_EQ(lines.size(), 2u) << info.out;
+    ASSERT_EQ(lines.size(), 3u) << info.out;
     EXPECT_NE(lines[0].find(": romtone writes 16317 values, 16317 bytes of ROM; a copy at 8000 Hz (2960 bytes)" +
-                            support::for_the_shell),
+                            support::for_the_shell_and_sounds),
               std::string::npos)
         << lines[0];
     ASSERT_EQ(support::shell(lines[1]).status, 0) << lines[1];
+    ASSERT_EQ(shell_in(dir, interop::with_sounds_under_test(lines[2])).status, 0) << lines[2];
+    EXPECT_EQ(interop::values_written(dir.dir), 2960);
     const auto copied = support::run_romtone_info({dir.path("in-8000hz.wav")});
     EXPECT_NE(copied.out.find(" 8000 Hz, 8 bits, 2960 frames (0.370 s): romtone writes 2960 values, 2960 bytes of ROM"),
               std::string::npos)

@@ -33,6 +33,7 @@ struct cause {
     std::optional<std::string> file;  // none where there is no file at all
     std::string line;  // after "PATH: "
     bool mended;       // a second line gives a sox command
+    bool sounds = false;  // a third line romtone-sounds' command, where libsndfile reads the file
 };
 
 wave_layout with_format(uint16_t format, uint16_t bits = 8, const std::string& extra = "")
@@ -46,6 +47,7 @@ wave_layout with_format(uint16_t format, uint16_t bits = 8, const std::string& e
 }
 
 const std::string mends = "; sox makes a copy that romtone converts" + for_the_shell;
+const std::string mends_and_sounds = "; sox makes a copy that romtone converts" + support::for_the_shell_and_sounds;
 
 std::vector<cause> causes()
 {
@@ -82,14 +84,14 @@ std::vector<cause> causes()
         {"not WAVE", avi, "a RIFF file of the form AVI , not WAVE", false},
         {"binary tag", "\x13\x37\xde\xad" + good.substr(4), "begins with 0x13 0x37 0xde 0xad, not RIFF", false},
         {"fact first", "RIFF" + le32(100) + "WAVE" + support::chunk("fact", "1234") + good.substr(12),
-         std::string("its first chunk is fact; romtone needs the format chunk (fmt ) first") + mends, true},
+         std::string("its first chunk is fact; romtone needs the format chunk (fmt ) first") + mends_and_sounds, true, true},
         {"format 14", short_format, "its format chunk declares 14 bytes, fewer than the 16 of PCM", false},
         {"float", wave_bytes(with_format(3, 32)),
-         std::string("format 3 (IEEE float); romtone reads integer PCM (format 1) only") + mends, true},
+         std::string("format 3 (IEEE float); romtone reads integer PCM (format 1) only") + mends_and_sounds, true, true},
         {"float of 8 bits", wave_bytes(with_format(3)), "format 3 (IEEE float); romtone reads integer PCM (format 1) only",
          false},
         {"extensible", wave_bytes(with_format(0xFFFE, 8, extension(1))),
-         std::string("format 65534 (extensible); romtone reads integer PCM (format 1) only") + mends, true},
+         std::string("format 65534 (extensible); romtone reads integer PCM (format 1) only") + mends_and_sounds, true, true},
         {"extensible around MP3", wave_bytes(with_format(0xFFFE, 8, extension(0x55))),
          "format 65534 (extensible); romtone reads integer PCM (format 1) only", false},
         {"extensible around extensible", wave_bytes(with_format(0xFFFE, 8, extension(0xFFFE))),
@@ -97,13 +99,13 @@ std::vector<cause> causes()
         {"extensible without its extension", wave_bytes(with_format(0xFFFE)),
          "format 65534 (extensible); romtone reads integer PCM (format 1) only", false},
         {"u-law", wave_bytes(with_format(7)),
-         std::string("format 7 (u-law); romtone reads integer PCM (format 1) only") + mends, true},
+         std::string("format 7 (u-law); romtone reads integer PCM (format 1) only") + mends_and_sounds, true, true},
         {"MP3", wave_bytes(with_format(0x55)), "format 85 (MPEG layer 3); romtone reads integer PCM (format 1) only",
          false},
         {"format 80", wave_bytes(with_format(80)), "format 80; romtone reads integer PCM (format 1) only", false},
         {"LIST after fact", wave_bytes(list),
-         std::string("a LIST chunk (8 bytes at byte 48) stands before the data chunk; only fact chunks may") + mends,
-         true},
+         std::string("a LIST chunk (8 bytes at byte 48) stands before the data chunk; only fact chunks may") + mends_and_sounds,
+         true, true},
         {"cut in the format", good.substr(0, 30), "ends at byte 30, inside its header", false},
         {"cut in the data size", good.substr(0, 42), "ends at byte 42, inside its header", false},
         {"cut in a chunk's size", header_to_fact + std::string("LIST\x08\x00", 6), "ends at byte 42, inside its header", false},
@@ -114,8 +116,8 @@ std::vector<cause> causes()
         {"half a frame", wave_bytes(half), "the data chunk holds 1 byte, less than one frame", false},
         {"stereo", wave_bytes(stereo),
          "2 channels; romtone converts mono files only; sox makes a copy that romtone converts (2 bytes of ROM)" +
-             for_the_shell,
-         true},
+             support::for_the_shell_and_sounds,
+         true, true},
         {"no channel", wave_bytes(no_channel), "0 channels; romtone converts mono files only", false},
         {"pipe, no sample", wave_bytes(pipe),
          "the data chunk declares 4294967295 frames, but the file ends before the first whole one", false},
@@ -136,12 +138,13 @@ TEST_P(Cause, IsSaidWithItsFactsAndMendedWhereSoxCan)
     const auto result = run_romtone_info({input});
     const auto lines = lines_of(result.out);
     EXPECT_EQ(result.status, 1);
-    ASSERT_EQ(lines.size(), GetParam().mended ? 2u : 1u) << result.out;
+    ASSERT_EQ(lines.size(), GetParam().mended ? GetParam().sounds ? 3u : 2u : 1u) << result.out;
     EXPECT_EQ(lines[0], input + ": " + GetParam().line);
     if (GetParam().mended) {
         EXPECT_EQ(lines[1], "  sox --no-clobber -t wav --no-glob " + as_pasted(input) +
                                 " -c 1 -b 8 -e unsigned-integer --no-glob " + as_pasted(dir.path("in-pcm.wav")));
     }
+    if (GetParam().sounds) EXPECT_EQ(lines[2], "  romtone-sounds sounds " + as_pasted(input));
     EXPECT_EQ(dir.entries(), before) << "romtone-info wrote a file";
 }
 
@@ -180,7 +183,7 @@ std::vector<shape> shapes()
          "PCM, 1 channel, 11025 Hz, 16 bits, 11025 frames (1.000 s): romtone writes 11025 values, 11025 bytes of ROM"},
         {"16-bit at 44100 Hz", phone,
          "PCM, 1 channel, 44100 Hz, 16 bits, 11025 frames (0.250 s): romtone writes 11025 values, 11025 bytes of ROM; "
-         "a copy at 8000 Hz (2000 bytes)" + for_the_shell,
+         "a copy at 8000 Hz (2000 bytes)" + support::for_the_shell_and_sounds,
          true},
         {"one frame", mono8("\x80"),
          "PCM, 1 channel, 8000 Hz, 8 bits, 1 frame (0.000 s): romtone writes 1 value, 1 byte of ROM"},
@@ -215,7 +218,8 @@ TEST_P(Shape, TellsWhatRomtoneWritesAndTheROMItTakes)
     std::string expected = input + ": " + GetParam().line + "\n";
     if (GetParam().lower_rate) {
         expected += "  sox --no-clobber -t wav --no-glob " + as_pasted(input) +
-                    " -c 1 -b 8 -e unsigned-integer -r 8000 --no-glob " + as_pasted(dir.path("in-8000hz.wav")) + "\n";
+                    " -c 1 -b 8 -e unsigned-integer -r 8000 --no-glob " + as_pasted(dir.path("in-8000hz.wav")) + "\n" +
+                    "  romtone-sounds --rate 8000 sounds " + as_pasted(input) + "\n";
     }
     EXPECT_EQ(result.out, with_line_end(expected));
     EXPECT_EQ(result.status, 0);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "info_messages.h"
 #include "messages.h"
 
 namespace support {
@@ -21,6 +22,8 @@ inline constexpr char text_line_end[] = "\n";
 // How romtone-info's line before a suggested command ends: naming the shells that
 // the command is quoted for where the commands run (cmd and PowerShell on Windows).
 inline const std::string for_the_shell = std::string(text_line_end) == "\r\n" ? ", in cmd or PowerShell:" : ", in sh:";
+// The same where romtone-sounds' commands follow the sox commands.
+inline const std::string for_the_shell_and_sounds = for_the_shell.substr(0, for_the_shell.size() - 1) + info_sounds_too + ":";
 // text with each "\n" as line_end.
 std::string with_line_end(const std::string& text, const std::string& line_end = text_line_end);
 

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "examine.h"
 #include "fail.h"
@@ -11,6 +12,7 @@
 #include "info_messages.h"
 #include "shell_quote.h"
 #include "shown_name.h"
+#include "sound_input.h"
 #include "sox_mending.h"
 
 namespace {
@@ -105,6 +107,31 @@ void say_copy(const char* path, const char* suffix, uint32_t rate)
     std::putchar('\n');
 }
 
+// romtone-sounds' command that writes the copy's values as C files, into the folder
+// sounds, with no sox: at rate, or the file's own rate at 0.
+void say_sounds_command(const char* path, uint32_t rate)
+{
+    std::fputs("  romtone-sounds ", stdout);
+    if (rate != 0) std::printf("--rate %u ", rate);
+    std::fputs(sounds_command_folder, stdout);
+    std::putchar(' ');
+    shell_quote(stdout, path);
+    std::putchar('\n');
+}
+
+// Whether this build's romtone-sounds reads the file, as libsndfile opens it; a pipe,
+// read once already, cannot be asked.
+bool sounds_reads(const char* path)
+{
+    FILE* const in = host_rereadable(path) ? host_open(path, "rb") : nullptr;
+    if (in == nullptr) return false;
+    std::string error;
+    sound_input* const sound = sound_open(in, error);
+    sound_close(sound);
+    std::fclose(in);
+    return sound != nullptr;
+}
+
 // Why no command can be printed for path, or nullptr.
 const char* command_refusal(const char* path, bool shown_as_is)
 {
@@ -136,16 +163,20 @@ bool info_say(const char* path, const examination& file)
     const uint64_t lower_values = lower_rate ? values_at_copy_rate(frames, rate) : 0;
     if (lower_rate && frames != 0)
         std::printf(" (%llu byte%s)", static_cast<unsigned long long>(lower_values), plural(lower_values));
+    const char* const why_not = mendable || lower_rate ? command_refusal(path, shown_as_is) : nullptr;
+    const bool sounds = (mendable || lower_rate) && why_not == nullptr && sounds_reads(path);
     // The commands that follow are for this system's shells.
-    if (mendable || lower_rate) std::printf(", in %s:", shell_name);
+    if (mendable || lower_rate) std::printf(", in %s%s:", shell_name, sounds ? info_sounds_too : "");
     std::putchar('\n');
     if (!mendable && !lower_rate) return converts;
-    if (const char* why_not = command_refusal(path, shown_as_is)) {
+    if (why_not != nullptr) {
         std::printf("  no command: %s\n", why_not);
         return converts;
     }
     if (mendable) say_copy(path, "-pcm", 0);
+    if (mendable && sounds) say_sounds_command(path, 0);
     if (lower_rate) say_copy(path, "-8000hz", copy_rate);
+    if (lower_rate && sounds) say_sounds_command(path, copy_rate);
     return converts;
 }
 
@@ -172,6 +203,14 @@ int romtone_info_main(int argc, char** argv)
 {
     // Only to tell which bytes of a name the terminal shows as characters.
     std::setlocale(LC_CTYPE, "");
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(message_info_usage, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf(info_version, ROMTONE_VERSION);
+        return 0;
+    }
     const bool rate = argc > 1 && std::strcmp(argv[1], "--rate") == 0;
     if (argc < 2 || (rate && argc != 3)) return fail(message_info_usage);
     if (rate) return print_rate(argv[2]);

@@ -3,3 +3,9 @@
 #pragma once
 
 inline constexpr char message_info_usage[] = "usage: romtone-info FILE.wav... | romtone-info --rate FILE.wav\n";
+// --version.
+inline constexpr char info_version[] = "romtone-info %s\n";
+// After the shells' name where romtone-sounds' commands follow each sox command: they
+// write the same values as C files into sounds_command_folder, with no other tool.
+inline constexpr char info_sounds_too[] = "; each romtone-sounds line writes the same into the folder sounds, with no sox";
+inline constexpr char sounds_command_folder[] = "sounds";
