@@ -8,7 +8,9 @@
 # of many sounds built with Ninja and with Make through romtone_add_sound_library
 # beside the same built by hand with one `xxd -i` custom command a sound. Between
 # them, romtone-sounds --codec ima on a 60 s sound at 8000 Hz beside ffmpeg's IMA
-# ADPCM encoder with -trellis 8 on the same file (needs ffmpeg).
+# ADPCM encoder with -trellis 8 on the same file (needs ffmpeg), and the shaping of
+# a 60 s stereo sound to 8000 Hz by romtone-sounds beside sox's route, with its
+# peak memory on 6 s and 60 s (needs sox).
 #
 #   bench/run.sh [--size-kib N] [--runs N] [--small-runs N] [--sounds N] [--sound-runs N] [--romtone PATH]
 #
@@ -236,6 +238,52 @@ EOF
         "$(awk -v r="$romtone_snr" -v f="$ffmpeg_snr" 'BEGIN { print (r >= f) }')" \
         "$romtone_snr dB against $ffmpeg_snr dB"
     rm -rf "$work"/ima* "$work"/ffmpeg* "$work"/romtone.*
+fi
+
+# Shaping: a 60 s 44.1 kHz stereo 16-bit sound brought to 8-bit mono at 8000 Hz in
+# one romtone-sounds run, beside the route without it (sox to an 8-bit copy, then
+# romtone-sounds on that), taking turns; and romtone-sounds' peak memory on a 6 s and
+# a 60 s sound, which grows with the output (one byte a value held) and not with
+# the input (176 KB a second read a block at a time).
+if ! command -v sox >/dev/null; then
+    echo
+    echo "shaping: skipped, sox is not installed"
+else
+    sox -n -r 44100 -c 2 -b 16 "$work/shape60.wav" synth 60 pinknoise sine 440 gain -6
+    sox "$work/shape60.wav" "$work/shape6.wav" trim 0 6
+    shape_one() { "$romtone_sounds" --rate 8000 "$work/shaped" "$work/shape60.wav" >/dev/null; }
+    shape_sox() {
+        sox "$work/shape60.wav" -r 8000 -c 1 -b 8 -e unsigned-integer "$work/shape60-8000hz.wav"
+        "$romtone_sounds" "$work/soxed" "$work/shape60-8000hz.wav" >/dev/null
+        rm -f "$work/shape60-8000hz.wav"
+    }
+    shape_one && shape_sox
+    one_times=() sox_times=()
+    for ((i = 0; i < runs; i++)); do
+        one_times+=("$(seconds shape_one)")
+        sox_times+=("$(seconds shape_sox)")
+    done
+    med_one=$(printf '%s\n' "${one_times[@]}" | median)
+    med_sox=$(printf '%s\n' "${sox_times[@]}" | median)
+    vs_sox=$(awk -v a="$med_one" -v b="$med_sox" 'BEGIN { printf "%.2f", a / b }')
+    shape_peak() {
+        /usr/bin/time -f %M -o "$work/peak" "$romtone_sounds" --rate 8000 "$work/peaked" "$1" >/dev/null && cat "$work/peak"
+    }
+    peak6=$(shape_peak "$work/shape6.wav")
+    peak60=$(shape_peak "$work/shape60.wav")
+    # The values held grow by 54 s at 8000 Hz, one byte each; the input by 54 s of 176400 bytes.
+    held_kib=$((54 * 8000 / 1024))
+    echo
+    echo "shaping 60 s of 44.1 kHz stereo 16-bit to 8000 Hz, medians of $runs runs each:"
+    printf '  %-52s %10s\n' "route" "s"
+    printf '  %-52s %10.3f\n' "romtone-sounds --rate 8000" "$med_one" \
+        "sox -r 8000 -c 1 -b 8, then romtone-sounds" "$med_sox"
+    echo "  one run / sox route: $vs_sox"
+    echo "  romtone-sounds peak RSS: $peak6 KiB on 6 s, $peak60 KiB on 60 s"
+    verdict "one run at most 1.05 x the sox route" "$(awk -v v="$vs_sox" 'BEGIN { print (v <= 1.05) }')" "$vs_sox"
+    verdict "peak RSS grows at most with the output" "$(( peak60 - peak6 <= held_kib + 256 ))" \
+        "$((peak60 - peak6)) KiB more, $held_kib KiB of values more"
+    rm -rf "$work"/shape* "$work/shaped" "$work/soxed" "$work/peaked"
 fi
 
 # Many sounds in one library, built with each generator (Ninja, Unix Makefiles)
