@@ -144,7 +144,9 @@ TEST_P(Cause, IsSaidWithItsFactsAndMendedWhereSoxCan)
         EXPECT_EQ(lines[1], "  sox --no-clobber -t wav --no-glob " + as_pasted(input) +
                                 " -c 1 -b 8 -e unsigned-integer --no-glob " + as_pasted(dir.path("in-pcm.wav")));
     }
-    if (GetParam().sounds) EXPECT_EQ(lines[2], "  romtone-sounds sounds " + as_pasted(input));
+    if (GetParam().sounds) {
+        EXPECT_EQ(lines[2], "  romtone-sounds sounds " + as_pasted(input));
+    }
     EXPECT_EQ(dir.entries(), before) << "romtone-info wrote a file";
 }
 

@@ -1,7 +1,6 @@
 // romtone-sounds through the real binary: romtone's text in each sound's C file,
 // the header and the table, what each part of a run writes, files left alone when
 // they would not change, and every refusal before anything is written.
-#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -289,10 +288,10 @@ std::vector<refusal_case> sounds_refusals()
              return {{"--text", "--preview", p.preview, p.out, p.a}, sounds_text_with_shaping};
          }},
         {"a fit below 4000 Hz", [](paths p) -> refused_run {
-             // a.wav and long.wav: 4 and 40000 values at 8000 Hz, 2 and 20000 at 4000 Hz.
-             return {{"--fit", "20001", "--preview", p.preview, p.out, p.a, p.long_sound},
-                     "the sounds take 20002 bytes at 4000 Hz, the lowest rate --fit goes to (below it speech is no "
-                     "longer understood), more than the 20001 bytes given\n"};
+             // b.wav and long.wav: 5 values at 44100 Hz and 40000 at 8000 Hz, 1 and 20000 at 4000 Hz.
+             return {{"--fit", "20000", "--preview", p.preview, p.out, p.b, p.long_sound},
+                     "the sounds take 20001 bytes at 4000 Hz, the lowest rate --fit goes to (below it speech is no "
+                     "longer understood), more than the 20000 bytes given\n"};
          }},
         {"a sound past what AVR's flash holds in one object", [](paths p) -> refused_run {
              return {{"--section", ".progmem.data", "--preview", p.preview, p.out, p.a, p.long_sound},
@@ -366,7 +365,8 @@ TEST(Sounds, AStereoSoundIsMixedAndSaidSoButNotAsRomtonesText)
     EXPECT_NE(read_file(out + "/stereo_wav.c").find(renamed_text({0x80, 0x40, 0xff}, "stereo_wav")), std::string::npos);
 
     result = run_romtone_sounds({"--text", sounds.dir.path("text"), path});
-    EXPECT_EQ(result.out.substr(0, std::strlen(message_not_single)), with_line_end(message_not_single));
+    const std::string refused = with_line_end(message_not_single);
+    EXPECT_EQ(result.out.substr(0, refused.size()), refused);
     EXPECT_EQ(result.status, 1);
 }
 
