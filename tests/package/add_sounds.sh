@@ -40,7 +40,8 @@ with_generator() {
     sleep 1
     wave_util write "$sounds/tone.wav" 2 00ff00ff
     expect_refused_build "$project" "$generator: a stereo sound" not_single \
-        "$sounds/tone.wav: 2 channels; romtone converts mono files only; sox makes a copy that romtone converts (2 bytes of ROM), in sh:"
+        "$sounds/tone.wav: 2 channels; romtone converts mono files only; sox makes a copy that romtone converts (2 bytes of ROM), in sh; each romtone-sounds line writes the same into the folder sounds, with no sox:" \
+        "  romtone-sounds sounds $sounds/tone.wav"
     sleep 1
     echo "not a wave file" >"$sounds/tone.wav"
     expect_refused_build "$project" "$generator: a text sound" not_normal "$sounds/tone.wav: begins with not , not RIFF"
