@@ -106,6 +106,30 @@ TEST(SoundsShaped, EachKindCompilesToTheValuesOfItsPreview)
     }
 }
 
+// In IMA ADPCM the sounds are shaped to 16 bits for the encoder, and fitted by the
+// codec's bytes: the arrays together take at most the budget, and compile.
+TEST(SoundsShaped, InIMAADPCMTheFitCountsTheCodecsBytes)
+{
+    REQUIRE_SHAPING_TOOLS();
+    support::scratch dir;
+    const std::string out = dir.path("out");
+    const auto result = run_romtone_sounds(run_args({"--codec", "ima", "--fit", "12000"}, out));
+    ASSERT_EQ(result.status, 0) << result.out;
+    EXPECT_NE(result.out.find("dithered to 16 bits"), std::string::npos) << result.out;
+    support::write_file(out + "/main.c", "#include <stdio.h>\n#include \"sounds.h\"\n"
+                                         "int main(void)\n{\n    unsigned long bytes = 0;\n    unsigned i;\n"
+                                         "    for (i = 0; i < sounds_count; ++i) bytes += *sounds[i].length;\n"
+                                         "    printf(\"%lu\\n\", bytes);\n    return 0;\n}\n");
+    std::vector<std::string> compile = {"-std=c99", "-Wall", "-Wextra", "-Werror", "-o", dir.path("bytes"), out + "/main.c",
+                                        out + "/sounds.c"};
+    for (const made_sound& sound : made_sounds) compile.push_back(out + "/" + sound.id + ".c");
+    const auto compiled = support::run(C_COMPILER, compile);
+    ASSERT_EQ(compiled.status, 0) << compiled.out << compiled.err;
+    const long bytes = std::stol(support::run(dir.path("bytes"), {}).out);
+    EXPECT_LE(bytes, 12000);
+    EXPECT_GT(bytes, 11000);
+}
+
 TEST(SoundsShaped, TwoRunsGiveTheSameBytes)
 {
     REQUIRE_SHAPING_TOOLS();
