@@ -271,8 +271,10 @@ else
     }
     peak6=$(shape_peak "$work/shape6.wav")
     peak60=$(shape_peak "$work/shape60.wav")
-    # The values held grow by 54 s at 8000 Hz, one byte each; the input by 54 s of 176400 bytes.
+    # The values held grow by 54 s at 8000 Hz, one byte each, and so do the pages of
+    # the text's 1 MiB block that the text touches; the input by 54 s of 176400 bytes.
     held_kib=$((54 * 8000 / 1024))
+    text_kib=$(( (54 * 8000 * 6 / 1024) < 1024 ? 54 * 8000 * 6 / 1024 : 1024 ))
     echo
     echo "shaping 60 s of 44.1 kHz stereo 16-bit to 8000 Hz, medians of $runs runs each:"
     printf '  %-52s %10s\n' "route" "s"
@@ -281,8 +283,8 @@ else
     echo "  one run / sox route: $vs_sox"
     echo "  romtone-sounds peak RSS: $peak6 KiB on 6 s, $peak60 KiB on 60 s"
     verdict "one run at most 1.05 x the sox route" "$(awk -v v="$vs_sox" 'BEGIN { print (v <= 1.05) }')" "$vs_sox"
-    verdict "peak RSS grows at most with the output" "$(( peak60 - peak6 <= held_kib + 256 ))" \
-        "$((peak60 - peak6)) KiB more, $held_kib KiB of values more"
+    verdict "peak RSS grows at most with the output" "$(( peak60 - peak6 <= held_kib + text_kib + 256 ))" \
+        "$((peak60 - peak6)) KiB more, $held_kib KiB of values and $text_kib KiB of text block more"
     rm -rf "$work"/shape* "$work/shaped" "$work/soxed" "$work/peaked"
 fi
 
