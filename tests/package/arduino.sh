@@ -64,10 +64,13 @@ speech_and_chirp() {
 
 # IMA ADPCM sounds for sketch NAME, made by ima_sounds.py (as romtone-sounds does
 # not write them yet): each SOUND encoded into $scratch/ima/ under its own file
-# name, the sketch's src/sounds/ made from those, and in $scratch/ima/expected/
-# the values pin 11 must take for each, as sox decodes it.
-#   ima_sketch_sounds NAME SOUND...
+# name, the sketch's src/sounds/ made from those (the table sounds[], or with
+# --table TABLE, TABLE[] in TABLE.h beside romtone-sounds' files), and in
+# $scratch/ima/expected/ the values pin 11 must take for each, as sox decodes it.
+#   ima_sketch_sounds [--table TABLE] NAME SOUND...
 ima_sketch_sounds() {
+    local table=sounds
+    if [[ $1 == --table ]]; then table=$2; shift 2; fi
     local name=$1 sound encoded=()
     need sox
     mkdir -p "$sketchbook/$name/src/sounds" "$scratch/ima/expected"
@@ -76,12 +79,13 @@ ima_sketch_sounds() {
         python3 "$here/ima_sounds.py" encode "$sound" "${encoded[-1]}"
         python3 "$here/ima_sounds.py" expected "${encoded[-1]}" "$scratch/ima/expected/$(basename "$sound")"
     done
-    python3 "$here/ima_sounds.py" library --section .progmem.data "$sketchbook/libraries/Romtone/src/romtone_sound.h" \
-        "$sketchbook/$name/src/sounds" "${encoded[@]}"
+    python3 "$here/ima_sounds.py" library --section .progmem.data --table "$table" \
+        "$sketchbook/libraries/Romtone/src/romtone_sound.h" "$sketchbook/$name/src/sounds" "${encoded[@]}"
 }
 
 # The .mmcu sections of examples/arduino-uno/simavr.c (the part, the clock, a VCD
-# trace of OCR2A, PB3 and DDB3) and of simavr_console.c, one after the other, in
+# trace of OCR2A, PB3 and DDB3) and of simavr_sketch.c (pin 13, PB5, pin 2, PD2,
+# and the console), one after the other, in
 # $scratch/mmcu.bin, which simulate adds to a copy of a sketch's ELF, leaving the
 # board's image as it is. Skips without simavr.
 #   simavr_section SOURCE_DIR
@@ -90,8 +94,9 @@ simavr_section() {
     need avr-objcopy timeout
     need_simavr_header
     rm -f "$scratch/mmcu.bin"
-    for part in "$1/examples/arduino-uno/simavr.c" "$here/simavr_console.c"; do
-        avr-gcc -mmcu=atmega328p -DF_CPU=16000000UL -I"$simavr_header_dir" -c "$part" -o "$scratch/mmcu.o"
+    for part in "$1/examples/arduino-uno/simavr.c" "$here/simavr_sketch.c"; do
+        avr-gcc -mmcu=atmega328p -DF_CPU=16000000UL -DLED_BIT=5 -DMARK_PORT="'D'" -DMARK_BIT=2 \
+            -I"$simavr_header_dir" -c "$part" -o "$scratch/mmcu.o"
         avr-objcopy -O binary -j .mmcu "$scratch/mmcu.o" "$scratch/mmcu-part.bin"
         cat "$scratch/mmcu-part.bin" >>"$scratch/mmcu.bin"
     done

@@ -8,7 +8,9 @@
 # 16000 bytes more; a sketch past the Uno's 32256 bytes is refused by the
 # builder ("Sketch too big"), and one past the part's 32 KiB by the linker
 # ("region `text' overflowed"); a sketch with its own Timer1 interrupt and tone()
-# links; a board other than the ATmega328P's stops at the library's #error.
+# links, and with romtone_start too it does not (the library, an archive, links
+# the background player's object, which holds that vector, only then); a board
+# other than the ATmega328P's stops at the library's #error.
 # IMA ADPCM (made by ima_sounds.py, as romtone-sounds does not write it yet):
 # the example Play builds with a sound of 7.6 s at 8000 Hz, and
 # romtone_play(<id>, <id>_len, <id>_rate) on an IMA sound does not compile. A
@@ -100,6 +102,33 @@ void loop()
 }
 SKETCH
 no_warnings "$sketchbook/Timers/Timers.ino"
+# romtone_start's object brings Timer1's compare vector: beside the sketch's own, the link fails.
+new_sketch "$sounds" TimersAndStart "$scratch/speech.wav" <<'SKETCH'
+#include <Romtone.h>
+
+#include "src/sounds/sounds.h"
+
+volatile unsigned int compares;
+
+ISR(TIMER1_COMPA_vect)
+{
+    ++compares;
+}
+
+void setup()
+{
+    romtone_start(&sounds[0]);
+}
+
+void loop()
+{
+}
+SKETCH
+if arduino_build "$sketchbook/TimersAndStart/TimersAndStart.ino"; then
+    fail "a sketch with its own Timer1 compare interrupt links romtone_start"
+fi
+grep -q "multiple definition of .__vector_11'" "$scratch/built/TimersAndStart.log" \
+    || { cat "$scratch/built/TimersAndStart.log" >&2; fail "romtone_start beside the sketch's vector fails for another reason"; }
 
 # IMA ADPCM: twice the seconds of PCM in the same flash.
 sox -n -r 8000 -b 16 -c 1 "$scratch/long.wav" synth 7.6 sine 300-3000 vol 0.8

@@ -80,7 +80,7 @@ echo "Door: the sounds at $rate Hz take $arrays of the $budget bytes given; the 
 for id in door_wav chord_wav; do
     [[ $(soxi -r "$scratch/preview/$id.wav") == "$rate" ]] || fail "the preview of $id is not at $rate Hz"
 done
-python3 "$here/vcd_pwm.py" --mean-pacing --restores 0 "$scratch/Door.vcd" OCR2A PB3 DDB3 62500 \
+python3 "$here/vcd_pwm.py" --mean-pacing --restores 0 --ramps "$scratch/Door.vcd" OCR2A PB3 DDB3 62500 \
     "$scratch/preview/door_wav.wav" "$scratch/preview/chord_wav.wav" \
     || fail "pin 11 did not play the previews' values"
 echo "PASS"

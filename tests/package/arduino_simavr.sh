@@ -4,7 +4,9 @@
 # avr-objcopy, the .mmcu section of examples/arduino-uno/simavr.c (the part, the
 # clock, a VCD trace of OCR2A, PB3 and DDB3), which leaves the board's image as
 # it is. vcd_pwm.py then checks pin 11 against what Python's wave module reads,
-# each sound framed by silence and OCR2A given back (0, as the core leaves it):
+# each sound framed by silence, ramps to it and back from it (steps of 1 a PWM
+# period, the pin's duty following them within 2/256 over each 8 periods) and
+# OCR2A given back (0, as the core leaves it):
 # - two sounds made by romtone-sounds, espeak-ng's speech at 8000 Hz and a
 #   16-bit 11025 Hz file: every value in order, the mean spacing within 0.2 %
 #   of 1/rate (the core's millis() interrupt delays a write now and then), the
@@ -19,8 +21,19 @@
 #   value written the one sox's decoding of the same bytes gives, mapped to 8
 #   bits, in order at the mean spacing;
 # - what decoding costs, measured by a sketch and printed on simavr's console
-#   (simavr_console.c): the decoder's clocks a sample, and the stack of
-#   romtone_play_sound on IMA against romtone_play's on PCM, at most 12 more.
+#   (simavr_sketch.c): the decoder's clocks a sample, and the stack of
+#   romtone_play_sound on IMA against romtone_play's on PCM, at most 12 more;
+# - in the background, romtone_start from loop(), which toggles pin 13 (PB5,
+#   traced) meanwhile: PCM at 8000, 11025 and 62500 Hz, IMA at 8000, 22050 and
+#   31250 Hz, every value in order at the mean spacing while pin 13 changes at
+#   least every 100 us (200 us for IMA); romtone_stop 300 ms into a sound, which
+#   ends its values where pin 2 marks the call and ramps back from the last
+#   within three PWM periods, returning once the timers are given back; a
+#   looped 0.1 s sound three times over with no interval longer than 1.5
+#   samples; romtone_volume(128) on romtone_play_sound's and romtone_start's
+#   values, each the formula's; what the interrupt costs (the share of the CPU a
+#   loop keeps, and its clocks a sample), and romtone_start refusing IMA at
+#   62500 Hz.
 # The figures are printed. Each sketch ends the run asleep with interrupts off.
 #   arduino_simavr.sh BUILD_DIR SOURCE_DIR VERSION
 source "$(dirname "$0")/common.sh"
@@ -31,7 +44,7 @@ arduino_sketchbook "$build" "$version"
 sounds=$build/romtone-sounds
 
 simavr_section "$source"
-pin_check() { python3 "$here/vcd_pwm.py" --mean-pacing --restores 0 "$@"; }
+pin_check() { python3 "$here/vcd_pwm.py" --mean-pacing --restores 0 --ramps "$@"; }
 
 speech_and_chirp
 new_sketch "$sounds" Voice "$scratch/speech.wav" "$scratch/chirp.wav" <<'SKETCH'
@@ -155,10 +168,10 @@ pin_check --no-duty "$scratch/ImaRates.vcd" OCR2A PB3 DDB3 62500 "$scratch/ima/e
 # value read, with interrupts off, less the counting's own.
 new_sketch "$sounds" Costs <<'SKETCH'
 #include <avr/sleep.h>
-#include <stdlib.h>
 #include <Romtone.h>
 #include <romtone_player.h>
 
+#include "console.h"
 #include "src/sounds/sounds.h"
 
 extern char __bss_end;
@@ -168,16 +181,6 @@ static const unsigned long pcm_rate = 62500, pcm_samples = sizeof pcm_values;
 static const unsigned char pcm = ROMTONE_CODEC_PCM;
 static const struct romtone_sound pcm_sound = {pcm_values, &pcm_len, &pcm_rate, &pcm, &pcm_samples, 0};
 volatile unsigned char sink;
-
-/* A line on simavr's console: LABEL, then N. */
-static void say(const char* label, unsigned long n)
-{
-    char digits[11];
-    ultoa(n, digits, 10);
-    for (const char* c = label; *c != 0; ++c) GPIOR0 = *c;
-    for (const char* c = digits; *c != 0; ++c) GPIOR0 = *c;
-    GPIOR0 = '\r';
-}
 
 enum { paint = 0x5a };
 
@@ -197,7 +200,8 @@ static unsigned int stack_taken(const struct romtone_sound* sound)
 
 static void clocks(const char* name, const struct romtone_sound* sound)
 {
-    if (!romtone_reader_open(sound)) return;
+    if (!romtone_playable(sound)) return;
+    romtone_reader_open(sound);
     TCCR1B = 0, TCCR1A = 0, TCNT1 = 0, TCCR1B = _BV(CS10);
     unsigned int before = TCNT1, after = TCNT1, counting = after - before, most = 0;
     unsigned long samples = romtone_reader.left, total = 0;
@@ -230,6 +234,7 @@ void loop()
 SKETCH
 wave_util write "$scratch/short.wav" 1 "$(python3 -c 'print(bytes(range(0, 240, 16)).hex())')" 62500
 ima_sketch_sounds Costs "$scratch/short.wav" "$scratch/speech16.wav"
+cp "$here/simavr_console.h" "$sketchbook/Costs/console.h"
 simulate Costs
 grep '^O:' "$scratch/simavr.log"
 figure() { sed -n "s/^O:$1 \([0-9]*\)\r\?\$/\1/p" "$scratch/simavr.log" | head -1; }
@@ -237,4 +242,213 @@ pcm_stack=$(figure "stack pcm") ima_stack=$(figure "stack ima")
 [[ -n $pcm_stack && -n $ima_stack ]] || { cat "$scratch/simavr.log" >&2; fail "the Costs sketch gave no stack figures"; }
 (( ima_stack - pcm_stack <= 12 )) \
     || fail "romtone_play_sound takes $ima_stack bytes of stack for IMA, romtone_play $pcm_stack for PCM: more than 12 more"
+
+# ---- In the background: romtone_start, romtone_stop, romtone_loop, romtone_volume ----
+# Each sketch ends asleep with interrupts off; pin 13 (PB5, traced as LED) is its own.
+# Where loop() toggles pin 13 as a sound plays, the duty is not checked: each
+# write of PORTB, which pin 13 shares with pin 11, makes simavr draw PB3 at
+# PORTB3's level until the timer's next edge, where the board's timer keeps it.
+# Elsewhere its limit is 3/256: simavr draws an edge once the instruction it
+# falls in has run, and delay() and the interrupt run longer ones than the
+# polling loop of romtone_play.
+sleep_code='cli();
+    sleep_enable();
+    sleep_cpu();'
+# Starts each sound of the table in turn from loop(), which toggles pin 13 meanwhile.
+background_loop="#include <avr/sleep.h>
+#include <Romtone.h>
+
+#include \"src/sounds/sounds.h\"
+
+static unsigned int started;
+
+void setup()
+{
+    pinMode(13, OUTPUT);
+}
+
+void loop()
+{
+    if (!romtone_playing()) {
+        if (started == sounds_count) {
+            $sleep_code
+        }
+        romtone_start(&sounds[started++]);
+    }
+    digitalWrite(13, !digitalRead(13));
+}"
+new_sketch "$sounds" Background "$scratch/speech.wav" "$scratch/chirp.wav" "$scratch/rate62500.wav" <<<"$background_loop"
+simulate Background
+pin_check --no-duty --busy LED 100 "$scratch/Background.vcd" OCR2A PB3 DDB3 62500 "$scratch/speech.wav" "$scratch/chirp.wav" \
+    "$scratch/rate62500.wav" || fail "pin 11 did not play the sounds in the background while pin 13 kept toggling"
+sox -n -r 31250 -b 16 -c 1 "$scratch/ima31250.wav" synth 0.1 sine 1000-9000 vol 0.9
+new_sketch "$sounds" BackgroundIma <<<"$background_loop"
+ima_sketch_sounds BackgroundIma "$scratch/speech16.wav" "$scratch/chirp22050.wav" "$scratch/ima31250.wav"
+simulate BackgroundIma
+pin_check --no-duty --busy LED 200 "$scratch/BackgroundIma.vcd" OCR2A PB3 DDB3 62500 \
+    "$scratch/ima/expected/"{speech16,chirp22050,ima31250}.wav \
+    || fail "pin 11 did not play the IMA sounds in the background while pin 13 kept toggling"
+
+# romtone_stop, 300 ms into the speech: pin 2 (PD2, traced as MARK) rises just
+# before the call and falls once it returns.
+new_sketch "$sounds" Stop "$scratch/speech.wav" <<SKETCH
+#include <avr/sleep.h>
+#include <Romtone.h>
+
+#include "src/sounds/sounds.h"
+
+void setup()
+{
+    pinMode(2, OUTPUT);
+    romtone_start(&sounds[0]);
+    delay(300);
+    digitalWrite(2, HIGH);
+    romtone_stop();
+    digitalWrite(2, LOW);
+    $sleep_code
+}
+
+void loop()
+{
+}
+SKETCH
+simulate Stop
+pin_check --duty-limit 3 --stopped-by MARK "$scratch/Stop.vcd" OCR2A PB3 DDB3 62500 "$scratch/speech.wav" \
+    || fail "romtone_stop did not end the sound at once with the ramp"
+
+# romtone_loop: a 0.1 s sound started over twice, then let end: three times, with no gap between.
+sox -n -r 8000 -b 8 -c 1 "$scratch/loop.wav" synth 0.1 sine 300-900 vol 0.8
+sox "$scratch/loop.wav" "$scratch/loop.wav" "$scratch/loop.wav" "$scratch/thrice.wav"
+new_sketch "$sounds" Loop "$scratch/loop.wav" <<SKETCH
+#include <avr/sleep.h>
+#include <Romtone.h>
+
+#include "src/sounds/sounds.h"
+
+void setup()
+{
+    romtone_loop(true);
+    romtone_start(&sounds[0]);
+    delay(250);
+    romtone_loop(false);
+    while (romtone_playing()) {
+    }
+    $sleep_code
+}
+
+void loop()
+{
+}
+SKETCH
+simulate Loop
+pin_check --duty-limit 3 --longest 1.5 "$scratch/Loop.vcd" OCR2A PB3 DDB3 62500 "$scratch/thrice.wav" \
+    || fail "the looped sound did not play three times with no gap"
+
+# romtone_volume(128): the speech by romtone_play_sound, then by romtone_start, each value
+# 128 + (((v - 128) * 129 + 128) >> 8).
+python3 - "$scratch/speech.wav" "$scratch/half.wav" <<'PYTHON'
+import sys, wave
+with wave.open(sys.argv[1], "rb") as source:
+    rate, data = source.getframerate(), source.readframes(source.getnframes())
+with wave.open(sys.argv[2], "wb") as out:
+    out.setnchannels(1), out.setsampwidth(1), out.setframerate(rate)
+    out.writeframes(bytes(128 + (((v - 128) * 129 + 128) >> 8) for v in data))
+PYTHON
+new_sketch "$sounds" Volume "$scratch/speech.wav" <<SKETCH
+#include <avr/sleep.h>
+#include <Romtone.h>
+
+#include "src/sounds/sounds.h"
+
+void setup()
+{
+    romtone_volume(128);
+    romtone_play_sound(&sounds[0]);
+    romtone_start(&sounds[0]);
+    while (romtone_playing()) {
+    }
+    $sleep_code
+}
+
+void loop()
+{
+}
+SKETCH
+simulate Volume
+pin_check --duty-limit 3 "$scratch/Volume.vcd" OCR2A PB3 DDB3 62500 "$scratch/half.wav" "$scratch/half.wav" \
+    || fail "at volume 128 the values were not the formula's"
+
+# The share of the CPU that loop() keeps while a sound plays in the background,
+# and so the clocks its interrupt takes a sample: the turns of a loop over 1000
+# of the sound's samples (romtone_reader.left counts them), against the turns
+# those samples' clocks hold at the loop's clocks a turn, counted by Timer1
+# before the sound; at 62500 Hz and 8000 Hz, of each codec, and the highest
+# rate romtone_start keeps for IMA. Timer0's interrupt (millis) is off
+# meanwhile: simavr, with Timer1 and Timer2 running, advances Timer0 early.
+new_sketch "$sounds" Share "$scratch/rate62500.wav" "$scratch/speech.wav" <<SKETCH
+#include <avr/sleep.h>
+#include <Romtone.h>
+#include <romtone_player.h>
+
+#include "console.h"
+#include "src/sounds/sounds.h"
+#include "src/sounds/ima.h"
+
+/* Turns until the sound has END samples left, or LIMIT turns. */
+__attribute__((noinline)) static unsigned long turns(romtone_count end, unsigned long limit)
+{
+    volatile romtone_count* left = &romtone_reader.left;
+    unsigned long n = 0;
+    while (*left > end && n != limit) ++n;
+    return n;
+}
+
+enum { calibrating = 10000, measured = 1000 };
+
+static void measure(const char* label, const struct romtone_sound* sound, unsigned long clocks_a_turn_x100)
+{
+    romtone_reader.left = 0; /* until the sound opens, after the ramp */
+    romtone_start(sound);
+    romtone_count start = (romtone_count)*sound->samples - 10;
+    while (*(volatile romtone_count*)&romtone_reader.left == 0) {
+    }
+    turns(start, ~0UL);
+    unsigned long n = turns(start - measured, ~0UL);
+    say(label, n * clocks_a_turn_x100 * 10 / (measured * (F_CPU / *sound->rate))); /* in 1000ths */
+    romtone_stop();
+}
+
+void setup()
+{
+    TIMSK0 = 0;
+    romtone_reader.left = 0xffff;
+    TCCR1A = 0, TCCR1B = _BV(CS11), TCNT1 = 0; /* a count each 8 clocks */
+    turns(0, calibrating);
+    unsigned long clocks_a_turn_x100 = TCNT1 * 800UL / calibrating;
+    say("clocks a turn x100 ", clocks_a_turn_x100);
+    measure("pcm 62500 ", &sounds[0], clocks_a_turn_x100);
+    measure("pcm 8000 ", &sounds[1], clocks_a_turn_x100);
+    measure("ima 31250 ", &ima[0], clocks_a_turn_x100);
+    measure("ima 8000 ", &ima[1], clocks_a_turn_x100);
+    say("ima 62500 refused ", !romtone_start(&ima[2]));
+    $sleep_code
+}
+
+void loop()
+{
+}
+SKETCH
+ima_sketch_sounds --table ima Share "$scratch/ima31250.wav" "$scratch/speech16.wav" "$scratch/ima62500.wav"
+cp "$here/simavr_console.h" "$sketchbook/Share/console.h"
+simulate Share
+grep '^O:' "$scratch/simavr.log"
+[[ $(figure "ima 62500 refused") == 1 ]] || fail "romtone_start takes an IMA sound at 62500 Hz, above ROMTONE_MAX_START_RATE_IMA"
+for measurement in "pcm 62500" "pcm 8000" "ima 31250" "ima 8000"; do
+    share=$(figure "$measurement")
+    [[ -n $share ]] && (( share > 0 )) || fail "loop() stopped while $measurement played"
+    read -r codec rate <<<"$measurement"
+    awk -v s="$share" -v r="$rate" -v c="$codec" 'BEGIN {
+        printf "%s at %d Hz in the background: loop() keeps %.1f %% of the CPU; the interrupt takes %.0f clocks a sample\n",
+            c, r, s / 10, (1000 - s) / 1000 * 16000000 / r }'
+done
 echo "PASS"

@@ -3,9 +3,10 @@
 # Romtone/ at its top holding the library's files as they are in arduino/Romtone/
 # and its example's sounds as romtone-sounds makes them now, each folder before
 # what it holds; library.properties names Romtone at the project's version for
-# avr, including Romtone.h. The zip's maker gives the same bytes from copies of
-# the files with CR LF line ends, other times and other modes, as a checkout
-# and a build on another system would have them.
+# avr, including Romtone.h, its objects linked from an archive (dot_a_linkage,
+# for the background player's interrupt vector). The zip's maker gives the
+# same bytes from copies of the files with CR LF line ends, other times and
+# other modes, as a checkout and a build on another system would have them.
 #   arduino_zip.sh BUILD_DIR SOURCE_DIR VERSION LIBRARY_ZIP
 source "$(dirname "$0")/common.sh"
 build=$1 source=$2 version=$3 maker=$4
@@ -23,13 +24,13 @@ with zipfile.ZipFile(sys.argv[1]) as z:
     z.extractall(sys.argv[2])
 PYTHON
 library=(library.properties src/Romtone.h src/romtone_ima.h src/romtone_play.c src/romtone_player.h src/romtone_sound.h
-         examples/Play/Play.ino)
+         src/romtone_start.c examples/Play/Play.ino)
 sounds=(beep_wav.c chime_wav.c sounds.c sounds.h)
 expected=(Romtone/ Romtone/examples/ Romtone/examples/Play/ Romtone/examples/Play/Play.ino
           Romtone/examples/Play/src/ Romtone/examples/Play/src/sounds/)
 expected+=("${sounds[@]/#/Romtone/examples/Play/src/sounds/}")
 expected+=(Romtone/library.properties Romtone/src/ Romtone/src/Romtone.h Romtone/src/romtone_ima.h
-           Romtone/src/romtone_play.c Romtone/src/romtone_player.h Romtone/src/romtone_sound.h)
+           Romtone/src/romtone_play.c Romtone/src/romtone_player.h Romtone/src/romtone_sound.h Romtone/src/romtone_start.c)
 printf '%s\n' "${expected[@]}" | diff - "$scratch/names" >&2 || fail "the zip does not hold the library's files, in order"
 
 for file in "${library[@]}"; do
@@ -41,7 +42,7 @@ for file in "${sounds[@]}"; do
         || fail "the zip's $file is not what romtone-sounds makes"
 done
 properties=$scratch/unpacked/Romtone/library.properties
-for line in name=Romtone "version=$version" architectures=avr includes=Romtone.h; do
+for line in name=Romtone "version=$version" architectures=avr includes=Romtone.h dot_a_linkage=true; do
     grep -qxF "$line" "$properties" || fail "library.properties has no line $line"
 done
 

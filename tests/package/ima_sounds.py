@@ -9,12 +9,14 @@
                                                  plus 128, as an 8-bit WAV at its rate (the
                                                  samples the fact chunk counts: sox decodes
                                                  the last block's padding as well)
-    ima_sounds.py library [--section NAME] RECORD DIR IMA_WAV...
+    ima_sounds.py library [--section NAME] [--table NAME] RECORD DIR IMA_WAV...
                                                  DIR/sounds.h, DIR/sounds.c and a C file a
                                                  sound, as the sound libraries of
                                                  romtone-sounds are laid out, the arrays IMA
                                                  ADPCM (codec 1); RECORD is the text of
-                                                 struct romtone_sound (romtone_sound.h)
+                                                 struct romtone_sound (romtone_sound.h);
+                                                 --table names the table, its header and
+                                                 its C file instead of sounds
 
 The encoder is the plain greedy one, each nibble taken alone: what matters
 here is that the players decode its bytes as sox does, whatever they hold.
@@ -138,7 +140,7 @@ def sound_id(path):
     return "__" + name if name[0].isdigit() else name
 
 
-def library(section, record, folder, paths):
+def library(section, table, record, folder, paths):
     os.makedirs(folder, exist_ok=True)
     ids = [sound_id(path) for path in paths]
     names = ("extern const unsigned char {0}[];\nextern const unsigned int {0}_len;\nextern const unsigned long "
@@ -151,15 +153,16 @@ def library(section, record, folder, paths):
             out.write(names.format(sound) + f"{placed}const unsigned char {sound}[] = {{\n{rows}\n}};\n"
                       f"const unsigned int {sound}_len = sizeof {sound};\nconst unsigned long {sound}_rate = {rate}UL;\n"
                       f"const unsigned char {sound}_codec = 1;\nconst unsigned long {sound}_samples = {samples}UL;\n")
-    with open(os.path.join(folder, "sounds.h"), "w") as out:
-        out.write("#ifndef ROMTONE_SOUNDS_SOUNDS_H\n#define ROMTONE_SOUNDS_SOUNDS_H\n\n#ifdef __cplusplus\n"
+    guard = f"ROMTONE_SOUNDS_{table.upper()}_H"
+    with open(os.path.join(folder, table + ".h"), "w") as out:
+        out.write(f"#ifndef {guard}\n#define {guard}\n\n#ifdef __cplusplus\n"
                   'extern "C" {\n#endif\n\n' + record + "".join("\n" + names.format(s) for s in ids)
-                  + "\nextern const struct romtone_sound sounds[];\nextern const unsigned int sounds_count;\n\n"
+                  + f"\nextern const struct romtone_sound {table}[];\nextern const unsigned int {table}_count;\n\n"
                   "#ifdef __cplusplus\n}\n#endif\n\n#endif\n")
     entries = "".join(f"    {{(const char*){s}, &{s}_len, &{s}_rate, &{s}_codec, &{s}_samples, 0}},\n" for s in ids)
-    with open(os.path.join(folder, "sounds.c"), "w") as out:
-        out.write(f'#include "sounds.h"\n\nconst struct romtone_sound sounds[] = {{\n{entries}}};\n'
-                  "const unsigned int sounds_count = sizeof sounds / sizeof sounds[0];\n")
+    with open(os.path.join(folder, table + ".c"), "w") as out:
+        out.write(f'#include "{table}.h"\n\nconst struct romtone_sound {table}[] = {{\n{entries}}};\n'
+                  f"const unsigned int {table}_count = sizeof {table} / sizeof {table}[0];\n")
 
 
 def main():
@@ -173,6 +176,7 @@ def main():
     values.add_argument("values_wave")
     made = commands.add_parser("library")
     made.add_argument("--section")
+    made.add_argument("--table", default="sounds")
     made.add_argument("record")
     made.add_argument("folder")
     made.add_argument("ima_waves", nargs="+")
@@ -184,7 +188,7 @@ def main():
         expected(args.ima_wave, args.values_wave)
     else:
         with open(args.record) as f:
-            library(args.section, f.read(), args.folder, args.ima_waves)
+            library(args.section, args.table, f.read(), args.folder, args.ima_waves)
 
 
 if __name__ == "__main__":

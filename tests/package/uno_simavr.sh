@@ -5,7 +5,8 @@
 # simavr for a VCD trace of OCR2A, of pin PB3 and of DDB3, which makes it an
 # output. From the trace, for each sound against what Python's wave module
 # reads (vcd_pwm.py): every value written to OCR2A in order, each sound framed
-# by silence and OCR2A given back (0), the mean interval between writes within
+# by silence, ramps to it and back (steps of 1 a PWM period, the pin's duty
+# following them) and OCR2A given back (0), the mean interval between writes within
 # 0.2 % of 1/rate (the player polls Timer1's flag in a loop of 3 clocks, which
 # spaces the writes of 11025 Hz 1449 or 1452 clocks apart about the 1451 that
 # Timer1 counts), and the duty of PB3, driven, over the whole PWM periods of
@@ -36,6 +37,6 @@ status=0 start=$EPOCHREALTIME
 awk -v start="$start" -v end="$EPOCHREALTIME" 'BEGIN {printf "simavr ran for %.2f s\n", end - start}'
 (( status == 0 )) || { cat "$scratch/simavr.log" >&2; fail "simavr ended with status $status"; }
 [[ -s $uno/player.vcd ]] || { cat "$scratch/simavr.log" >&2; fail "simavr wrote no player.vcd"; }
-python3 "$here/vcd_pwm.py" --mean-pacing --restores 0 "$uno/player.vcd" OCR2A PB3 DDB3 62500 "$source/examples/beep.wav" "$source/examples/chime.wav" \
+python3 "$here/vcd_pwm.py" --mean-pacing --restores 0 --ramps "$uno/player.vcd" OCR2A PB3 DDB3 62500 "$source/examples/beep.wav" "$source/examples/chime.wav" \
     || fail "pin 11 did not play beep.wav and chime.wav as Python's wave module reads them"
 echo "PASS"

@@ -1,13 +1,18 @@
-/* Timer2 runs fast PWM at F_CPU / 256 (62.5 kHz at 16 MHz), non-inverting, on
- * OC2A (PB3, the Uno's pin 11), from silence (0x80); the pin is high for
- * OCR2A + 1 of the 256 clocks, so the duty is about 1/256 above the value.
- * Timer1 counts in CTC mode at the sound's rate; its compare flag is polled,
- * not answered by an interrupt, so that a sketch keeps Timer1's vectors for
- * itself (Servo's, its own). Each value is fetched (read from flash, or decoded
- * from IMA ADPCM) before the flag is awaited and written into OCR2A first thing
- * after it, so every write comes as many clocks after its compare match. One
- * more compare after the last value writes silence, and both timers are given
- * back as they were found. */
+/* romtone_play and romtone_play_sound, and what romtone_start shares with them.
+ * Timer2 runs fast PWM at F_CPU / 256 (62.5 kHz at 16 MHz), non-inverting, on
+ * OC2A (PB3, the Uno's pin 11); the pin is high for OCR2A + 1 of the 256
+ * clocks, so the duty is about 1/256 above the value. Before a sound the pin
+ * ramps from where it stood to silence (0x80), a step of 1/256 each PWM
+ * period, and after it back, so that it does not click; silence, the ramp's
+ * last step, lasts the sound's first sample. Timer1 paces the steps, and then
+ * counts in CTC mode at the sound's rate; its compare flag is polled, not
+ * answered by an interrupt, so that a sketch keeps Timer1's vectors for itself
+ * (Servo's, its own): the vector is romtone_start's, in an object of its own.
+ * Each value is fetched (read from flash, or decoded from IMA ADPCM, at the
+ * volume) before the flag is awaited and written into OCR2A first thing after
+ * it, so every write comes as many clocks after its compare match. One more
+ * compare after the last value writes silence; after the ramp back both timers
+ * and the pin's direction are given back as they were found. */
 #include "romtone_player.h"
 
 #include <avr/io.h>
@@ -17,13 +22,20 @@
 #error "F_CPU, the clock in Hz, must be defined (the Arduino IDE defines it)"
 #endif
 
-/* What romtone_play changes, to give it back. */
-struct timers {
-    unsigned char tccr1a, tccr1b, timsk1, tccr2a, tccr2b, timsk2, ocr2a, tcnt2, ddrb;
-    unsigned int ocr1a, tcnt1;
-};
+/* The background player's, where a sketch links it: a sound playing there ends
+ * before romtone_play plays. Only a sketch that calls romtone_start links it. */
+extern void romtone_stop(void) __attribute__((weak));
 
-static void save(struct timers* found)
+struct romtone_reader romtone_reader;
+/* 255 less the volume: 0, as the sound is, needs no byte of RAM's data. */
+static unsigned char quieter;
+
+void romtone_volume(unsigned char level)
+{
+    quieter = (unsigned char)~level;
+}
+
+static void save(struct romtone_timers* found)
 {
     found->tccr1a = TCCR1A, found->tccr1b = TCCR1B, found->timsk1 = TIMSK1;
     found->tccr2a = TCCR2A, found->tccr2b = TCCR2B, found->timsk2 = TIMSK2;
@@ -31,10 +43,35 @@ static void save(struct timers* found)
     found->ocr1a = OCR1A, found->tcnt1 = TCNT1;
 }
 
+/* Where pin 11 stood: at Timer2's duty where the timer drives it, else high or
+ * low (or pulled up, or not) as PORTB3 has it. */
+static unsigned char stood(const struct romtone_timers* found)
+{
+    if ((found->ddrb & _BV(DDB3)) && (found->tccr2a & _BV(COM2A1)))
+        return (found->tccr2a & _BV(COM2A0)) ? (unsigned char)~found->ocr2a : found->ocr2a;
+    return (PORTB & _BV(PORTB3)) ? 0xff : 0;
+}
+
+/* Timer2's compare register is written while the timer is stopped and in
+ * normal mode, which takes it at once: PWM modes take it only at the end of a
+ * period. */
+void romtone_take(struct romtone_timers* found)
+{
+    save(found);
+    found->stood = stood(found);
+    TIMSK1 = 0, TCCR1B = 0, TCCR1A = 0;
+    TIMSK2 = 0, TCCR2B = 0, TCCR2A = 0;
+    OCR2A = found->stood, TCNT2 = 0;
+    TCCR2A = _BV(COM2A1) | _BV(WGM21) | _BV(WGM20); /* fast PWM, non-inverting */
+    DDRB |= _BV(DDB3);
+    TCCR2B = _BV(CS20);
+    romtone_pace_ramp();
+}
+
 /* Each timer is stopped and in normal mode while its compare register is
- * written back, as PWM modes take it only at the end of a period; the flags
- * raised meanwhile are cleared before the interrupts are let through again. */
-static void restore(const struct timers* found)
+ * written back; the flags raised meanwhile are cleared before the interrupts
+ * are let through again. */
+void romtone_give_back(const struct romtone_timers* found)
 {
     TCCR1B = 0, TCCR1A = 0;
     OCR1A = found->ocr1a, TCNT1 = found->tcnt1;
@@ -45,9 +82,18 @@ static void restore(const struct timers* found)
     TCCR2A = found->tccr2a, TIFR2 = 0xff, TIMSK2 = found->timsk2, TCCR2B = found->tccr2b;
 }
 
-/* Timer1's clock select (CS12:CS10) for a rate: the smallest prescaler whose
- * counts of 1/rate fit its 16 bits. 1024 fits any rate from 1 Hz up. */
-static unsigned char clock_select(unsigned long rate, unsigned int* top)
+/* Called from three places, it stays one: flash is scarce too. */
+__attribute__((noinline)) static void count(unsigned int top, unsigned char select)
+{
+    TCCR1B = 0;
+    OCR1A = top, TCNT1 = 0;
+    TIFR1 = _BV(OCF1A);
+    TCCR1B = _BV(WGM12) | select;
+}
+
+/* Timer1's clock select (CS12:CS10) for a rate is the smallest prescaler whose
+ * counts of 1/rate fit its 16 bits; 1024 fits any rate from 1 Hz up. */
+void romtone_pace(unsigned long rate)
 {
     unsigned char k = 0;
     unsigned long counts;
@@ -57,14 +103,50 @@ static unsigned char clock_select(unsigned long rate, unsigned int* top)
         counts = ((F_CPU >> shift) + rate / 2) / rate;
         if (counts <= 65536UL || k == 4) break;
     }
-    *top = (unsigned int)(counts - 1);
-    return (unsigned char)(k + 1);
+    count((unsigned int)(counts - 1), (unsigned char)(k + 1));
+}
+
+/* The PWM's own rate: 256 clocks, undivided, started just after a period of
+ * Timer2's has begun, so that each compare comes as one begins. Each step,
+ * written then however late within the period, takes effect at the next: one
+ * a period, and not in the period of the write before the ramp. */
+void romtone_pace_ramp(void)
+{
+    while (TCNT2 > 16) {}
+    count(255, _BV(CS10));
 }
 
 static void await_compare(void)
 {
     while (!(TIFR1 & _BV(OCF1A))) {}
     TIFR1 = _BV(OCF1A);
+}
+
+static unsigned char next_byte(void)
+{
+    return pgm_read_byte(romtone_reader.next++);
+}
+
+/* A block's header gives its first sample as it is; each byte after it, two
+ * samples, its low nibble first. A high nibble to come is held with 0x10 above
+ * it, which says it is there. */
+static unsigned char next_ima(void)
+{
+    struct romtone_reader* const reader = &romtone_reader;
+    unsigned char nibble = reader->held;
+    if (nibble & 0x10) {
+        reader->held = 0;
+    } else if (reader->in_block == 0) {
+        unsigned char low = next_byte(), high = next_byte(), index = next_byte();
+        next_byte(); /* the header's zero byte */
+        reader->in_block = (ROMTONE_IMA_BLOCK_SAMPLES - 1) / 2;
+        return romtone_ima_begin(&reader->ima, low, high, index);
+    } else {
+        --reader->in_block;
+        nibble = next_byte();
+        reader->held = (unsigned char)(nibble >> 4 | 0x10);
+    }
+    return romtone_ima_next(&reader->ima, nibble & 0x0f);
 }
 
 /* The samples that LENGTH bytes of IMA ADPCM hold: 505 a whole block, and in
@@ -77,40 +159,10 @@ static unsigned long ima_samples(unsigned int length)
     return samples;
 }
 
-struct romtone_reader romtone_reader;
-
-static unsigned char next_byte(void)
+bool romtone_playable(const struct romtone_sound* sound)
 {
-    return pgm_read_byte(romtone_reader.next++);
-}
-
-/* A block's header gives its first sample as it is; each byte after it, two
- * samples, its low nibble first. */
-static unsigned char next_ima(void)
-{
-    struct romtone_reader* const reader = &romtone_reader;
-    if (reader->in_block == 0) {
-        unsigned char low = next_byte(), high = next_byte(), index = next_byte();
-        ++reader->next; /* the header's zero byte */
-        reader->in_block = ROMTONE_IMA_BLOCK_SAMPLES - 1;
-        return romtone_ima_begin(&reader->ima, low, high, index);
-    }
-    /* 504 nibbles a block, an even number: the low one comes at an even count. */
-    unsigned char nibble = (reader->in_block & 1) ? reader->held >> 4 : (reader->held = next_byte());
-    --reader->in_block;
-    return romtone_ima_next(&reader->ima, nibble & 0x0f);
-}
-
-static void read_from(const char* values, romtone_count samples, unsigned char (*value)(void))
-{
-    romtone_reader.next = (const unsigned char*)values;
-    romtone_reader.left = samples;
-    romtone_reader.value = value;
-    romtone_reader.in_block = 0;
-}
-
-bool romtone_reader_open(const struct romtone_sound* sound)
-{
+    unsigned long rate = *sound->rate;
+    if (rate == 0 || rate > ROMTONE_MAX_RATE) return false;
     if (sound->parts != 0 || sound->values == 0 || sound->length == 0) return false;
     unsigned char codec = *sound->codec;
     unsigned long holds = *sound->length;
@@ -120,40 +172,78 @@ bool romtone_reader_open(const struct romtone_sound* sound)
         return false;
     }
     unsigned long samples = *sound->samples;
-    if (samples > holds || samples != (romtone_count)samples) return false;
-    read_from(sound->values, (romtone_count)samples, codec == ROMTONE_CODEC_PCM ? next_byte : next_ima);
-    return true;
+    return samples <= holds && samples == (romtone_count)samples;
 }
 
+static void read_from(const char* values, romtone_count samples, unsigned char (*value)(void))
+{
+    romtone_reader.next = (const unsigned char*)values;
+    romtone_reader.left = samples;
+    romtone_reader.value = value;
+    romtone_reader.in_block = 0;
+    romtone_reader.held = 0;
+}
+
+static unsigned char (*value_of(const struct romtone_sound* sound))(void)
+{
+    return *sound->codec == ROMTONE_CODEC_PCM ? next_byte : next_ima;
+}
+
+void romtone_reader_open(const struct romtone_sound* sound)
+{
+    read_from(sound->values, (romtone_count)*sound->samples, value_of(sound));
+}
+
+/* At a volume below 255: 128 + (((v - 128) * (volume + 1) + 128) >> 8), the
+ * shift an arithmetic one, as gcc's is on a signed int. */
 unsigned char romtone_reader_next(void)
 {
     --romtone_reader.left;
-    return romtone_reader.value();
+    unsigned char value = romtone_reader.value();
+    if (quieter != 0) value = (unsigned char)(128 + ((((int)value - 128) * (256 - quieter) + 128) >> 8));
+    return value;
 }
 
-/* Plays what the reader holds at RATE Hz. */
-static bool play(unsigned long rate)
+/* From NOW, the level OCR2A holds, to LEVEL, a step each compare. */
+static void ramp(unsigned char now, unsigned char level)
 {
-    if (rate == 0 || rate > ROMTONE_MAX_RATE) return false;
-    unsigned int top;
-    unsigned char select = clock_select(rate, &top);
-    struct timers found;
+    while (now != level) {
+        now += now < level ? 1 : 0xff;
+        await_compare();
+        OCR2A = now;
+    }
+}
+
+/* The ramp's last step lasts a whole PWM period too. */
+void romtone_finish(const struct romtone_timers* found, unsigned char level)
+{
+    ATOMIC_BLOCK(ATOMIC_RESTORESTATE) {
+        romtone_pace_ramp();
+    }
+    ramp(level, found->stood);
+    await_compare();
+    ATOMIC_BLOCK(ATOMIC_RESTORESTATE) {
+        romtone_give_back(found);
+    }
+}
+
+/* Plays SAMPLES of VALUES, each as VALUE reads it, at RATE Hz, a rate it
+ * keeps, between the ramps. */
+static bool play(const char* values, romtone_count samples, unsigned char (*value)(void), unsigned long rate)
+{
+    if (romtone_stop) romtone_stop();
+    read_from(values, samples, value);
+    struct romtone_timers found;
     /* Without interrupts while the timers change hands: the bytes of every
      * 16-bit timer register pass through one shared latch, which an interrupt
      * using another such register between them would overwrite. */
     ATOMIC_BLOCK(ATOMIC_RESTORESTATE) {
-        save(&found);
-        TIMSK1 = 0, TCCR1B = 0, TCCR1A = 0;
-        OCR1A = top, TCNT1 = 0;
-        TIMSK2 = 0, TCCR2B = 0;
-        TCCR2A = _BV(COM2A1) | _BV(WGM21) | _BV(WGM20); /* fast PWM, non-inverting */
-        OCR2A = romtone_silence, TCNT2 = 0;
-        DDRB |= _BV(DDB3);
-        TCCR2B = _BV(CS20);
-        TIFR1 = _BV(OCF1A);
-        TCCR1B = _BV(WGM12) | select;
+        romtone_take(&found);
     }
-
+    ramp(found.stood, romtone_silence);
+    ATOMIC_BLOCK(ATOMIC_RESTORESTATE) {
+        romtone_pace(rate);
+    }
     while (romtone_reader.left != 0) {
         unsigned char value = romtone_reader_next();
         await_compare();
@@ -162,19 +252,16 @@ static bool play(unsigned long rate)
     /* The last value lasts its whole sample too. */
     await_compare();
     OCR2A = romtone_silence;
-    ATOMIC_BLOCK(ATOMIC_RESTORESTATE) {
-        restore(&found);
-    }
+    romtone_finish(&found, romtone_silence);
     return true;
 }
 
 bool romtone_play(const char* sound, unsigned int length, unsigned long rate)
 {
-    read_from(sound, length, next_byte);
-    return play(rate);
+    return rate != 0 && rate <= ROMTONE_MAX_RATE && play(sound, length, next_byte, rate);
 }
 
 bool romtone_play_sound(const struct romtone_sound* sound)
 {
-    return romtone_reader_open(sound) && play(*sound->rate);
+    return romtone_playable(sound) && play(sound->values, (romtone_count)*sound->samples, value_of(sound), *sound->rate);
 }

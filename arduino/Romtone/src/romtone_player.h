@@ -1,5 +1,8 @@
-/* Inside the Romtone library: how a sound's values are read in turn, each as
- * the pin takes it, PCM as it is and IMA ADPCM decoded on the way. */
+/* Inside the Romtone library: what its two players share, romtone_play's that
+ * polls Timer1 and romtone_start's that answers its interrupt. They take the
+ * timers and give them back alike, ramp the pin alike, and read a sound's
+ * values in turn alike, PCM as it is and IMA ADPCM decoded on the way, at the
+ * volume. */
 #ifndef ROMTONE_PLAYER_H
 #define ROMTONE_PLAYER_H
 
@@ -11,6 +14,10 @@
 #define ROMTONE_IMA_STEPS_IN PROGMEM
 #define ROMTONE_IMA_STEP(i) pgm_read_word(&romtone_ima_steps[i])
 #include "romtone_ima.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
 
 enum { romtone_silence = 0x80 };
 
@@ -25,23 +32,44 @@ struct romtone_reader {
     /* The next sample's value, as the codec gives it: a call that only the
      * sketches that play IMA ADPCM link. */
     unsigned char (*value)(void);
-    /* IMA: the decoder, the nibbles left in the block (0 before a block's
-     * header) and the byte whose high nibble comes next. */
+    /* IMA: the decoder, the bytes of nibbles left in the block (0 before a
+     * block's header, once the last high nibble is read) and the high nibble
+     * that comes next. */
     struct romtone_ima ima;
-    unsigned int in_block;
+    unsigned char in_block;
     unsigned char held;
 };
 
-#ifdef __cplusplus
-extern "C" {
-#endif
-
 extern struct romtone_reader romtone_reader;
 
-/* Opens SOUND for reading; false where romtone_play_sound refuses it. */
-bool romtone_reader_open(const struct romtone_sound* sound);
-/* The next value for the pin; only while romtone_reader.left is not 0. */
+/* Whether SOUND is one romtone_play_sound plays (as it says in Romtone.h). */
+bool romtone_playable(const struct romtone_sound* sound);
+/* Reads SOUND, a playable one, from its start. */
+void romtone_reader_open(const struct romtone_sound* sound);
+/* The next value for the pin, at the volume; only while romtone_reader.left is not 0. */
 unsigned char romtone_reader_next(void);
+
+/* What a player changes, to give it back, and where the pin stood. */
+struct romtone_timers {
+    unsigned char tccr1a, tccr1b, timsk1, tccr2a, tccr2b, timsk2, ocr2a, tcnt2, ddrb;
+    unsigned int ocr1a, tcnt1;
+    unsigned char stood; /* the pin's level, 0 to 255, as OCR2A would give it */
+};
+
+/* Takes both timers, with interrupts off: Timer2's fast PWM on pin 11, an
+ * output, at the level where it stood; Timer1 pacing at the PWM's rate, its
+ * interrupts off. */
+void romtone_take(struct romtone_timers* found);
+/* Gives the timers and pin 11's direction back as they were found, with
+ * interrupts off. */
+void romtone_give_back(const struct romtone_timers* found);
+/* Ramps from LEVEL, where OCR2A stands, to where the pin stood, polling
+ * Timer1, and gives the timers back. */
+void romtone_finish(const struct romtone_timers* found, unsigned char level);
+/* Timer1 counting 1/rate anew, for RATE from 1 to ROMTONE_MAX_RATE, or a PWM
+ * period for a ramp's steps, with interrupts off. */
+void romtone_pace(unsigned long rate);
+void romtone_pace_ramp(void);
 
 #ifdef __cplusplus
 }
