@@ -62,25 +62,24 @@ speech_and_chirp() {
     sox -n -r 11025 -b 16 -c 1 "$scratch/chirp.wav" synth 0.5 sine 300-3000 vol 0.8
 }
 
-# IMA ADPCM sounds for sketch NAME, made by ima_sounds.py (as romtone-sounds does
-# not write them yet): each SOUND encoded into $scratch/ima/ under its own file
-# name, the sketch's src/sounds/ made from those (the table sounds[], or with
-# --table TABLE, TABLE[] in TABLE.h beside romtone-sounds' files), and in
-# $scratch/ima/expected/ the values pin 11 must take for each, as sox decodes it.
-#   ima_sketch_sounds [--table TABLE] NAME SOUND...
+# IMA ADPCM sounds for sketch NAME, made by romtone-sounds --codec ima in its
+# src/sounds/ (the table sounds[], or with --table TABLE, TABLE[] in TABLE.h,
+# beside PCM sounds there), and in $scratch/ima/expected/ the values pin 11 must
+# take for each SOUND, as sox decodes its array (ima_values.py).
+#   ima_sketch_sounds ROMTONE_SOUNDS [--table TABLE] NAME SOUND...
 ima_sketch_sounds() {
-    local table=sounds
+    local sounds=$1 table=sounds
+    shift
     if [[ $1 == --table ]]; then table=$2; shift 2; fi
-    local name=$1 sound encoded=()
+    local folder=$sketchbook/$1/src/sounds sound id
     need sox
-    mkdir -p "$sketchbook/$name/src/sounds" "$scratch/ima/expected"
+    mkdir -p "$folder" "$scratch/ima/expected"
+    quiet "$sounds" --codec ima --section .progmem.data --header "$table.h" "$folder" "${@:2}"
     for sound in "${@:2}"; do
-        encoded+=("$scratch/ima/$(basename "$sound")")
-        python3 "$here/ima_sounds.py" encode "$sound" "${encoded[-1]}"
-        python3 "$here/ima_sounds.py" expected "${encoded[-1]}" "$scratch/ima/expected/$(basename "$sound")"
+        id=$(basename "$sound")
+        python3 "$here/ima_values.py" "$folder/${id//[^A-Za-z0-9_]/_}.c" "$scratch/ima/expected/$id" \
+            || fail "sox does not decode $id as romtone-sounds wrote it"
     done
-    python3 "$here/ima_sounds.py" library --section .progmem.data --table "$table" \
-        "$sketchbook/libraries/Romtone/src/romtone_sound.h" "$sketchbook/$name/src/sounds" "${encoded[@]}"
 }
 
 # The .mmcu sections of examples/arduino-uno/simavr.c (the part, the clock, a VCD

@@ -11,7 +11,7 @@
 # links, and with romtone_start too it does not (the library, an archive, links
 # the background player's object, which holds that vector, only then); a board
 # other than the ATmega328P's stops at the library's #error.
-# IMA ADPCM (made by ima_sounds.py, as romtone-sounds does not write it yet):
+# IMA ADPCM (made by romtone-sounds --codec ima):
 # the example Play builds with a sound of 7.6 s at 8000 Hz, and
 # romtone_play(<id>, <id>_len, <id>_rate) on an IMA sound does not compile. A
 # sounds.h of the first layout of struct romtone_sound, {values, length, rate},
@@ -133,7 +133,7 @@ grep -q "multiple definition of .__vector_11'" "$scratch/built/TimersAndStart.lo
 # IMA ADPCM: twice the seconds of PCM in the same flash.
 sox -n -r 8000 -b 16 -c 1 "$scratch/long.wav" synth 7.6 sine 300-3000 vol 0.8
 new_sketch "$sounds" ImaPlay <"$sketchbook/libraries/Romtone/examples/Play/Play.ino"
-ima_sketch_sounds ImaPlay "$scratch/long.wav"
+ima_sketch_sounds "$sounds" ImaPlay "$scratch/long.wav"
 no_warnings "$sketchbook/ImaPlay/ImaPlay.ino"
 echo "7.6 s of IMA ADPCM at 8000 Hz with the example Play: $(flash ImaPlay) bytes of flash, of 32256"
 new_sketch "$sounds" ImaByName <<'SKETCH'
@@ -150,7 +150,7 @@ void loop()
 {
 }
 SKETCH
-ima_sketch_sounds ImaByName "$scratch/long.wav"
+ima_sketch_sounds "$sounds" ImaByName "$scratch/long.wav"
 if arduino_build "$sketchbook/ImaByName/ImaByName.ino"; then fail "romtone_play compiles on an IMA sound"; fi
 grep -q "use of deleted function .bool romtone_play(const unsigned char\*, unsigned int, long unsigned int)" \
     "$scratch/built/ImaByName.log" \

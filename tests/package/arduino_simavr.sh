@@ -16,7 +16,7 @@
 #   0 Hz and one at ROMTONE_MAX_RATE + 1 return false at once, writing nothing,
 #   and after each sound Timer1's and Timer2's settings and pin 11's direction
 #   are as before (the sketch stops playing, or writes 0xff, where they are not);
-# - IMA ADPCM sounds (made by ima_sounds.py), by romtone_play_sound from the
+# - IMA ADPCM sounds (made by romtone-sounds --codec ima), by romtone_play_sound from the
 #   table: speech at 8000 Hz, then 1 Hz, a chirp at 22050 Hz and 62500 Hz, every
 #   value written the one sox's decoding of the same bytes gives, mapped to 8
 #   bits, in order at the mean spacing;
@@ -150,13 +150,13 @@ void loop()
 sox "$scratch/speech-22050.wav" -r 8000 -b 16 "$scratch/speech16.wav"
 sox -n -r 22050 -b 16 -c 1 "$scratch/chirp22050.wav" synth 0.3 sine 300-6000 vol 0.8
 new_sketch "$sounds" ImaVoice <<<"$play_table"
-ima_sketch_sounds ImaVoice "$scratch/speech16.wav"
+ima_sketch_sounds "$sounds" ImaVoice "$scratch/speech16.wav"
 simulate ImaVoice
 pin_check "$scratch/ImaVoice.vcd" OCR2A PB3 DDB3 62500 "$scratch/ima/expected/speech16.wav" \
     || fail "pin 11 did not play the IMA speech as sox decodes it"
 sox -n -r 62500 -b 16 -c 1 "$scratch/ima62500.wav" synth 0.05 sine 1000-9000 vol 0.9
 new_sketch "$sounds" ImaRates <<<"$play_table"
-ima_sketch_sounds ImaRates "$scratch/rate1.wav" "$scratch/chirp22050.wav" "$scratch/ima62500.wav"
+ima_sketch_sounds "$sounds" ImaRates "$scratch/rate1.wav" "$scratch/chirp22050.wav" "$scratch/ima62500.wav"
 simulate ImaRates
 pin_check --no-duty "$scratch/ImaRates.vcd" OCR2A PB3 DDB3 62500 "$scratch/ima/expected/"{rate1,chirp22050,ima62500}.wav \
     || fail "the IMA sounds' rates were not kept"
@@ -233,7 +233,7 @@ void loop()
 }
 SKETCH
 wave_util write "$scratch/short.wav" 1 "$(python3 -c 'print(bytes(range(0, 240, 16)).hex())')" 62500
-ima_sketch_sounds Costs "$scratch/short.wav" "$scratch/speech16.wav"
+ima_sketch_sounds "$sounds" Costs "$scratch/short.wav" "$scratch/speech16.wav"
 cp "$here/simavr_console.h" "$sketchbook/Costs/console.h"
 simulate Costs
 grep '^O:' "$scratch/simavr.log"
@@ -283,7 +283,7 @@ pin_check --no-duty --busy LED 100 "$scratch/Background.vcd" OCR2A PB3 DDB3 6250
     "$scratch/rate62500.wav" || fail "pin 11 did not play the sounds in the background while pin 13 kept toggling"
 sox -n -r 31250 -b 16 -c 1 "$scratch/ima31250.wav" synth 0.1 sine 1000-9000 vol 0.9
 new_sketch "$sounds" BackgroundIma <<<"$background_loop"
-ima_sketch_sounds BackgroundIma "$scratch/speech16.wav" "$scratch/chirp22050.wav" "$scratch/ima31250.wav"
+ima_sketch_sounds "$sounds" BackgroundIma "$scratch/speech16.wav" "$scratch/chirp22050.wav" "$scratch/ima31250.wav"
 simulate BackgroundIma
 pin_check --no-duty --busy LED 200 "$scratch/BackgroundIma.vcd" OCR2A PB3 DDB3 62500 \
     "$scratch/ima/expected/"{speech16,chirp22050,ima31250}.wav \
@@ -438,7 +438,7 @@ void loop()
 {
 }
 SKETCH
-ima_sketch_sounds --table ima Share "$scratch/ima31250.wav" "$scratch/speech16.wav" "$scratch/ima62500.wav"
+ima_sketch_sounds "$sounds" --table ima Share "$scratch/ima31250.wav" "$scratch/speech16.wav" "$scratch/ima62500.wav"
 cp "$here/simavr_console.h" "$sketchbook/Share/console.h"
 simulate Share
 grep '^O:' "$scratch/simavr.log"

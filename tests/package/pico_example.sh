@@ -26,11 +26,12 @@
 # a sample, as another interrupt would hold it up, the player takes the samples
 # it is late for at once, and keeps the values and the mean interval.
 #
-# IMA ADPCM, made by ima_sounds.py (TEST_SOUND_FOLDER, a library of the test's
-# own, as the CMake function does not write IMA yet): espeak-ng's speech at
-# 8000 Hz and as it made it, 16-bit at 22050 Hz, and a chirp at 488281 Hz, each value
-# written the one sox's decoding of the same bytes gives, in order, at the
-# mean interval, the duty checked where a sample holds whole PWM periods.
+# IMA ADPCM, made by romtone-sounds --codec ima (TEST_SOUND_FOLDER, a library
+# made by the test, as the CMake function takes no CODEC yet): espeak-ng's
+# speech at 8000 Hz and as it made it, 16-bit at 22050 Hz, and a chirp at
+# 488281 Hz, each value written the one sox's decoding of the same bytes gives
+# (ima_values.py), in order, at the mean interval, the duty checked where a
+# sample holds at least 4 PWM periods.
 #   pico_example.sh BUILD_DIR SOURCE_DIR
 source "$(dirname "$0")/common.sh"
 build=$1 source=$2
@@ -127,18 +128,18 @@ run_pico "$scratch/late.vcd" 1 100 200
 check_writes "$scratch/late.vcd" "$scratch/tone.wav"
 
 # ---- IMA ADPCM, decoded as it plays ----
-# A library in FOLDER of each SOUND encoded, and in $scratch/ima/ the values each
-# must give, as sox decodes it.
+# A library in FOLDER of each SOUND, made by romtone-sounds --codec ima, and in
+# $scratch/ima/ the values each must give, as sox decodes its array.
 #   ima_library FOLDER SOUND...
 ima_library() {
-    local sound encoded=()
+    local sound id
     mkdir -p "$scratch/ima"
+    quiet "$scratch/prefix/bin/romtone-sounds" --codec ima "$1" "${@:2}"
     for sound in "${@:2}"; do
-        encoded+=("$scratch/ima/$(basename "$sound" .wav).ima.wav")
-        python3 "$here/ima_sounds.py" encode "$sound" "${encoded[-1]}"
-        python3 "$here/ima_sounds.py" expected "${encoded[-1]}" "$scratch/ima/$(basename "$sound")"
+        id=$(basename "$sound")
+        python3 "$here/ima_values.py" "$1/${id//[^A-Za-z0-9_]/_}.c" "$scratch/ima/$id" \
+            || fail "sox does not decode $id as romtone-sounds wrote it"
     done
-    python3 "$here/ima_sounds.py" library "$source/arduino/Romtone/src/romtone_sound.h" "$1" "${encoded[@]}"
 }
 espeak-ng -w "$scratch/speech-22050.wav" "romtone plays this from flash"
 quiet sox "$scratch/speech-22050.wav" -r 8000 -b 16 "$scratch/speech.wav"
