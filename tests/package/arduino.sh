@@ -2,6 +2,11 @@
 # unpacked into a sketchbook, and sketches built there by Debian's
 # arduino-builder for the Uno, headless.
 
+# The end of a test sketch's run: asleep with interrupts off, where simavr stops.
+sleep_code='cli();
+    sleep_enable();
+    sleep_cpu();'
+
 # Debian's arduino-core-avr, and what its WString.cpp needs from the compiler there.
 arduino_hardware=/usr/share/arduino/hardware
 arduino_flags=(-prefs compiler.cpp.extra_flags=-DDECIMAL_DIG=9)
@@ -82,32 +87,54 @@ ima_sketch_sounds() {
     done
 }
 
-# The .mmcu sections of examples/arduino-uno/simavr.c (the part, the clock, a VCD
-# trace of OCR2A, PB3 and DDB3) and of simavr_sketch.c (pin 13, PB5, pin 2, PD2,
-# and the console), one after the other, in
-# $scratch/mmcu.bin, which simulate adds to a copy of a sketch's ELF, leaving the
-# board's image as it is. Skips without simavr.
-#   simavr_section SOURCE_DIR
-simavr_section() {
-    local part
-    need avr-objcopy timeout
+# The sketchbook of arduino_sketchbook, for sketches that simulate runs for
+# BOARD (uno or mega); skips without simavr or its header.
+#   simavr_sketchbook BUILD_DIR VERSION SOURCE_DIR BOARD
+simavr_sketchbook() {
+    need avr-objcopy simavr timeout
     need_simavr_header
-    rm -f "$scratch/mmcu.bin"
+    arduino_sketchbook "$1" "$2"
+    simavr_mmcu "$3" "$4"
+}
+
+# vcd_pwm.py's checks of a player's pin, the ramps and OCR2A given back (0) among them.
+#   pin_check [OPTION...] TRACE REGISTER PIN ENABLE PWM_HZ SOUND...
+pin_check() { python3 "$here/vcd_pwm.py" --mean-pacing --restores 0 --ramps "$@"; }
+
+# For simavr, the .mmcu section of the example's simavr.c (the part, the clock, a
+# VCD trace of OCR2A and of OC2A's pin and DDR bit) and of simavr_sketch.c (pin 13,
+# pin 2 and the console) for BOARD (uno or mega), one after the other, in
+# $scratch/BOARD.mmcu.
+#   simavr_mmcu SOURCE_DIR BOARD
+simavr_mmcu() {
+    local part
+    local -A flags=([uno]="-mmcu=atmega328p -DLED_BIT=5 -DMARK_PORT='D' -DMARK_BIT=2"
+                    [mega]="-mmcu=atmega2560 -DLED_BIT=7 -DMARK_PORT='E' -DMARK_BIT=4")
+    : >"$scratch/$2.mmcu"
     for part in "$1/examples/arduino-uno/simavr.c" "$here/simavr_sketch.c"; do
-        avr-gcc -mmcu=atmega328p -DF_CPU=16000000UL -DLED_BIT=5 -DMARK_PORT="'D'" -DMARK_BIT=2 \
-            -I"$simavr_header_dir" -c "$part" -o "$scratch/mmcu.o"
+        # shellcheck disable=SC2086
+        avr-gcc ${flags[$2]} -DF_CPU=16000000UL -I"$simavr_header_dir" -c "$part" -o "$scratch/mmcu.o"
         avr-objcopy -O binary -j .mmcu "$scratch/mmcu.o" "$scratch/mmcu-part.bin"
-        cat "$scratch/mmcu-part.bin" >>"$scratch/mmcu.bin"
+        cat "$scratch/mmcu-part.bin" >>"$scratch/$2.mmcu"
     done
 }
 
-# Builds sketch NAME, runs it in simavr and leaves the trace in $scratch/NAME.vcd.
-#   simulate NAME
+# Builds sketch NAME for BOARD (uno or mega: arduino:avr:mega:cpu=atmega2560),
+# runs its image in simavr and leaves the trace in $scratch/NAME.vcd and simavr's
+# output in $scratch/simavr.log. simavr runs an ELF file made of the image as the
+# .hex has it, one .text section (simavr loads an ELF's .text and .data alone,
+# and .data right after .text, where a far sound's section lies between them;
+# the start-up code copies .data from the image itself), and simavr_mmcu's .mmcu.
+#   simulate NAME [BOARD]
 simulate() {
-    local built=$scratch/built/$1 status=0 start=$EPOCHREALTIME
-    arduino_build "$sketchbook/$1/$1.ino" || { cat "$built.log" >&2; fail "$1 does not build"; }
-    avr-objcopy --add-section .mmcu="$scratch/mmcu.bin" "$built/$1.ino.elf" "$scratch/$1.elf"
-    elf_image_is avr- "$scratch/$1.elf" "$built/$1.ino.hex" .text .data || fail "the simulated $1 is not the board's image"
+    local built=$scratch/built/$1 board=${2:-uno} status=0 start=$EPOCHREALTIME
+    local -A fqbn=([uno]=arduino:avr:uno [mega]=arduino:avr:mega:cpu=atmega2560)
+    arduino_build "$sketchbook/$1/$1.ino" "${fqbn[$board]}" || { cat "$built.log" >&2; fail "$1 does not build"; }
+    avr-objcopy -I ihex -O binary "$built/$1.ino.hex" "$scratch/$1.bin"
+    avr-objcopy -I binary -O elf32-avr --rename-section .data=.text,contents,alloc,load,readonly,code \
+        --add-section .mmcu="$scratch/$board.mmcu" --set-section-flags .mmcu=contents,alloc,load,readonly,data \
+        --change-section-address .mmcu=0x910000 "$scratch/$1.bin" "$scratch/$1.elf"
+    elf_image_is avr- "$built/$1.ino.elf" "$built/$1.ino.hex" || fail "$1's .hex is not its ELF's image"
     (cd "$scratch" && timeout 120 simavr "$1.elf") >"$scratch/simavr.log" 2>&1 || status=$?
     awk -v start="$start" -v end="$EPOCHREALTIME" -v name="$1" 'BEGIN {printf "%s: built and run in %.2f s\n", name, end - start}'
     (( status == 0 )) || { cat "$scratch/simavr.log" >&2; fail "simavr ended $1 with status $status"; }

@@ -10,7 +10,8 @@
 # ("region `text' overflowed"); a sketch with its own Timer1 interrupt and tone()
 # links, and with romtone_start too it does not (the library, an archive, links
 # the background player's object, which holds that vector, only then); a board
-# other than the ATmega328P's stops at the library's #error.
+# other than the ATmega328P's and the Mega's ATmega2560 (which builds) stops at
+# the library's #error.
 # IMA ADPCM (made by romtone-sounds --codec ima):
 # the example Play builds with a sound of 7.6 s at 8000 Hz, and
 # romtone_play(<id>, <id>_len, <id>_rate) on an IMA sound does not compile. A
@@ -27,8 +28,9 @@ arduino_sketchbook "$build" "$version"
 sounds=$build/romtone-sounds
 
 # No warning line names a file of the library or of a sketch's sounds.
+#   no_warnings SKETCH [BOARD]
 no_warnings() {
-    arduino_build "$1" || { cat "$scratch/built/$(basename "$1" .ino).log" >&2; fail "$(basename "$1") does not build"; }
+    arduino_build "$1" "${2:-}" || { cat "$scratch/built/$(basename "$1" .ino).log" >&2; fail "$(basename "$1") does not build"; }
     if grep -E "(libraries/Romtone/|/src/sounds/)[^:]*:[0-9]+:[0-9]+: warning" "$scratch/built/$(basename "$1" .ino).log" >&2; then
         fail "$(basename "$1") builds with warnings from the library or its sounds"
     fi
@@ -180,8 +182,10 @@ grep -q '#error "struct romtone_sound of another layout is in use here' "$scratc
 grep -q "some sounds.h is older, make it again with romtone-sounds" "$scratch/built/Old_after.log" \
     || { cat "$scratch/built/Old_after.log" >&2; fail "the first layout after Romtone.h does not stop at the note to make it again"; }
 
-# The Mega's ATmega2560 has other timers' pins: the library says so and stops.
-if arduino_build "$sketchbook/Voice/Voice.ino" arduino:avr:mega:cpu=atmega2560; then fail "the library builds for the Mega"; fi
-grep -q "#error \"Romtone plays through the timers of the ATmega328P" "$scratch/built/Voice.log" \
-    || { cat "$scratch/built/Voice.log" >&2; fail "the Mega's build does not stop at the library's #error"; }
+# The Mega 2560 builds; the Leonardo's ATmega32U4 has other timers: the library says so and stops.
+no_warnings "$sketchbook/Voice/Voice.ino" arduino:avr:mega:cpu=atmega2560
+if arduino_build "$sketchbook/Voice/Voice.ino" arduino:avr:leonardo; then fail "the library builds for the Leonardo"; fi
+grep -q "#error \"Romtone plays through the timers of the ATmega328P (Uno, Nano, Pro Mini) and the ATmega2560" \
+    "$scratch/built/Voice.log" \
+    || { cat "$scratch/built/Voice.log" >&2; fail "the Leonardo's build does not stop at the library's #error"; }
 echo "PASS"

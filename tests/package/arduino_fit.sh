@@ -15,8 +15,7 @@ source "$(dirname "$0")/common.sh"
 source "$here/arduino.sh"
 build=$1 source=$2 version=$3
 need espeak-ng sox avr-nm
-arduino_sketchbook "$build" "$version"
-simavr_section "$source"
+simavr_sketchbook "$build" "$version" "$source" uno
 sounds=$build/romtone-sounds
 flash=32256
 

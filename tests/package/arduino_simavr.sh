@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Sketches built by Debian's arduino-builder against the Arduino library from
-# the build's zip, run in simavr: a copy of the builder's ELF gets, with
-# avr-objcopy, the .mmcu section of examples/arduino-uno/simavr.c (the part, the
-# clock, a VCD trace of OCR2A, PB3 and DDB3), which leaves the board's image as
-# it is. vcd_pwm.py then checks pin 11 against what Python's wave module reads,
+# the build's zip, run in simavr: the builder's image, as its .hex has it, with
+# the .mmcu section of examples/arduino-uno/simavr.c (the part, the clock, a VCD
+# trace of OCR2A, PB3 and DDB3) and of simavr_sketch.c (arduino.sh's simulate). vcd_pwm.py then checks pin 11 against what Python's wave module reads,
 # each sound framed by silence, ramps to it and back from it (steps of 1 a PWM
 # period, the pin's duty following them within 2/256 over each 8 periods) and
 # OCR2A given back (0, as the core leaves it):
@@ -40,11 +39,8 @@ source "$(dirname "$0")/common.sh"
 source "$here/arduino.sh"
 build=$1 source=$2 version=$3
 need espeak-ng sox
-arduino_sketchbook "$build" "$version"
+simavr_sketchbook "$build" "$version" "$source" uno
 sounds=$build/romtone-sounds
-
-simavr_section "$source"
-pin_check() { python3 "$here/vcd_pwm.py" --mean-pacing --restores 0 --ramps "$@"; }
 
 speech_and_chirp
 new_sketch "$sounds" Voice "$scratch/speech.wav" "$scratch/chirp.wav" <<'SKETCH'
@@ -244,16 +240,13 @@ pcm_stack=$(figure "stack pcm") ima_stack=$(figure "stack ima")
     || fail "romtone_play_sound takes $ima_stack bytes of stack for IMA, romtone_play $pcm_stack for PCM: more than 12 more"
 
 # ---- In the background: romtone_start, romtone_stop, romtone_loop, romtone_volume ----
-# Each sketch ends asleep with interrupts off; pin 13 (PB5, traced as LED) is its own.
+# Each sketch ends asleep with interrupts off ($sleep_code); pin 13 (PB5, traced as LED) is its own.
 # Where loop() toggles pin 13 as a sound plays, the duty is not checked: each
 # write of PORTB, which pin 13 shares with pin 11, makes simavr draw PB3 at
 # PORTB3's level until the timer's next edge, where the board's timer keeps it.
 # Elsewhere its limit is 3/256: simavr draws an edge once the instruction it
 # falls in has run, and delay() and the interrupt run longer ones than the
 # polling loop of romtone_play.
-sleep_code='cli();
-    sleep_enable();
-    sleep_cpu();'
 # Starts each sound of the table in turn from loop(), which toggles pin 13 meanwhile.
 background_loop="#include <avr/sleep.h>
 #include <Romtone.h>

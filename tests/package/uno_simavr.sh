@@ -12,14 +12,17 @@
 # Timer1 counts), and the duty of PB3, driven, over the whole PWM periods of
 # each sample within 2/256 of its value. It prints the figures. The firmware
 # ends the run itself, asleep with interrupts off.
-#   uno_simavr.sh BUILD_DIR SOURCE_DIR
+# With BOARD mega (mega_simavr.sh), the same for examples/arduino-mega, the
+# Mega 2560's, on pin 10: PB4 and DDB4.
+#   uno_simavr.sh BUILD_DIR SOURCE_DIR [BOARD]
 source "$(dirname "$0")/common.sh"
-build=$1 source=$2
+build=$1 source=$2 board=${3:-uno}
 need avr-gcc avr-objcopy avr-objdump python3 timeout
 need_simavr_header
+declare -A folder=([uno]=arduino-uno [mega]=arduino-mega) pin=([uno]="PB3 DDB3" [mega]="PB4 DDB4")
 
 quiet cmake --install "$build" --prefix "$scratch/prefix"
-quiet cmake -S "$source/examples/arduino-uno" -B "$scratch/uno" --toolchain avr.cmake \
+quiet cmake -S "$source/examples/${folder[$board]}" -B "$scratch/uno" --toolchain avr.cmake \
     -DCMAKE_PREFIX_PATH="$scratch/prefix" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DSIMAVR_MCU_SECTION_DIR="$simavr_header_dir"
 quiet cmake --build "$scratch/uno"
 uno=$scratch/uno
@@ -37,6 +40,8 @@ status=0 start=$EPOCHREALTIME
 awk -v start="$start" -v end="$EPOCHREALTIME" 'BEGIN {printf "simavr ran for %.2f s\n", end - start}'
 (( status == 0 )) || { cat "$scratch/simavr.log" >&2; fail "simavr ended with status $status"; }
 [[ -s $uno/player.vcd ]] || { cat "$scratch/simavr.log" >&2; fail "simavr wrote no player.vcd"; }
-python3 "$here/vcd_pwm.py" --mean-pacing --restores 0 --ramps "$uno/player.vcd" OCR2A PB3 DDB3 62500 "$source/examples/beep.wav" "$source/examples/chime.wav" \
-    || fail "pin 11 did not play beep.wav and chime.wav as Python's wave module reads them"
+# shellcheck disable=SC2086
+python3 "$here/vcd_pwm.py" --mean-pacing --restores 0 --ramps "$uno/player.vcd" OCR2A ${pin[$board]} 62500 \
+    "$source/examples/beep.wav" "$source/examples/chime.wav" \
+    || fail "the $board's pin did not play beep.wav and chime.wav as Python's wave module reads them"
 echo "PASS"

@@ -1,6 +1,8 @@
 /* Plays a sound of romtone-sounds from flash on an ATmega328P (Uno, Nano,
- * Pro Mini): Timer2's fast PWM on OC2A (PB3, the Uno's pin 11) takes each value
- * in turn, paced by Timer1 at the sound's own rate.
+ * Pro Mini) or an ATmega2560 (Mega 2560): Timer2's fast PWM on OC2A (PB3, the
+ * Uno's pin 11; PB4, the Mega's pin 10) takes each value in turn, paced by
+ * Timer1 at the sound's own rate. On the Mega a sound may lie past 64 KiB of
+ * flash, and be longer than one array, as struct romtone_sound's parts say.
  *
  *     #include <Romtone.h>
  *     #include "src/sounds/sounds.h"   // romtone-sounds --section .progmem.data src/sounds beep.wav
@@ -23,8 +25,8 @@
 #ifndef ROMTONE_H
 #define ROMTONE_H
 
-#if defined(__AVR__) && !defined(__AVR_ATmega328P__)
-#error "Romtone plays through the timers of the ATmega328P (Uno, Nano, Pro Mini) only"
+#if defined(__AVR__) && !defined(__AVR_ATmega328P__) && !defined(__AVR_ATmega2560__)
+#error "Romtone plays through the timers of the ATmega328P (Uno, Nano, Pro Mini) and the ATmega2560 (Mega 2560) only"
 #endif
 
 #ifndef __cplusplus
@@ -55,8 +57,8 @@ bool romtone_play(const char* sound, unsigned int length, unsigned long rate);
 /* Plays SOUND, a sound of a romtone-sounds table, as romtone_play does, of
  * either codec: IMA ADPCM is decoded as it plays. Returns false at once,
  * playing nothing, where romtone_play would, for a codec it does not know, a
- * far sound (which an ATmega328P cannot hold) or more samples than its bytes
- * hold. */
+ * far sound on an ATmega328P (which only a Mega holds) or more samples than
+ * its bytes hold. */
 bool romtone_play_sound(const struct romtone_sound* sound);
 
 /* Plays SOUND as romtone_play_sound does, from Timer1's compare interrupt,

@@ -44,12 +44,12 @@ static void save(struct romtone_timers* found)
 }
 
 /* Where pin 11 stood: at Timer2's duty where the timer drives it, else high or
- * low (or pulled up, or not) as PORTB3 has it. */
+ * low (or pulled up, or not) as its bit of PORTB has it. */
 static unsigned char stood(const struct romtone_timers* found)
 {
-    if ((found->ddrb & _BV(DDB3)) && (found->tccr2a & _BV(COM2A1)))
+    if ((found->ddrb & _BV(romtone_pin)) && (found->tccr2a & _BV(COM2A1)))
         return (found->tccr2a & _BV(COM2A0)) ? (unsigned char)~found->ocr2a : found->ocr2a;
-    return (PORTB & _BV(PORTB3)) ? 0xff : 0;
+    return (PORTB & _BV(romtone_pin)) ? 0xff : 0;
 }
 
 /* Timer2's compare register is written while the timer is stopped and in
@@ -63,7 +63,7 @@ void romtone_take(struct romtone_timers* found)
     TIMSK2 = 0, TCCR2B = 0, TCCR2A = 0;
     OCR2A = found->stood, TCNT2 = 0;
     TCCR2A = _BV(COM2A1) | _BV(WGM21) | _BV(WGM20); /* fast PWM, non-inverting */
-    DDRB |= _BV(DDB3);
+    DDRB |= _BV(romtone_pin);
     TCCR2B = _BV(CS20);
     romtone_pace_ramp();
 }
@@ -78,7 +78,7 @@ void romtone_give_back(const struct romtone_timers* found)
     TCCR1A = found->tccr1a, TIFR1 = 0xff, TIMSK1 = found->timsk1, TCCR1B = found->tccr1b;
     TCCR2B = 0, TCCR2A = 0;
     OCR2A = found->ocr2a, TCNT2 = found->tcnt2;
-    DDRB = (DDRB & ~_BV(DDB3)) | (found->ddrb & _BV(DDB3));
+    DDRB = (DDRB & ~_BV(romtone_pin)) | (found->ddrb & _BV(romtone_pin));
     TCCR2A = found->tccr2a, TIFR2 = 0xff, TIMSK2 = found->timsk2, TCCR2B = found->tccr2b;
 }
 
@@ -122,10 +122,23 @@ static void await_compare(void)
     TIFR1 = _BV(OCF1A);
 }
 
+#if ROMTONE_FAR
+/* Past a part's last byte comes the next part's first. */
+static unsigned char next_byte(void)
+{
+    if (romtone_reader.part_left == 0) {
+        romtone_reader.next = *romtone_reader.parts++;
+        romtone_reader.part_left = ROMTONE_PART_BYTES;
+    }
+    --romtone_reader.part_left;
+    return pgm_read_byte_far(romtone_reader.next++);
+}
+#else
 static unsigned char next_byte(void)
 {
     return pgm_read_byte(romtone_reader.next++);
 }
+#endif
 
 /* A block's header gives its first sample as it is; each byte after it, two
  * samples, its low nibble first. A high nibble to come is held with 0x10 above
@@ -163,8 +176,10 @@ bool romtone_playable(const struct romtone_sound* sound)
 {
     unsigned long rate = *sound->rate;
     if (rate == 0 || rate > ROMTONE_MAX_RATE) return false;
-    if (sound->parts != 0 || sound->values == 0 || sound->length == 0) return false;
     unsigned char codec = *sound->codec;
+    /* A far sound gives no length to check its samples by. */
+    if (ROMTONE_FAR && sound->parts != 0) return codec <= ROMTONE_CODEC_IMA;
+    if (sound->parts != 0 || sound->values == 0 || sound->length == 0) return false;
     unsigned long holds = *sound->length;
     if (codec == ROMTONE_CODEC_IMA) {
         holds = ima_samples((unsigned int)holds);
@@ -177,7 +192,13 @@ bool romtone_playable(const struct romtone_sound* sound)
 
 static void read_from(const char* values, romtone_count samples, unsigned char (*value)(void))
 {
+#if ROMTONE_FAR
+    /* A near array, below 64 KiB, is one part that never ends. */
+    romtone_reader.next = (unsigned int)values;
+    romtone_reader.part_left = 0xffff;
+#else
     romtone_reader.next = (const unsigned char*)values;
+#endif
     romtone_reader.left = samples;
     romtone_reader.value = value;
     romtone_reader.in_block = 0;
@@ -192,6 +213,12 @@ static unsigned char (*value_of(const struct romtone_sound* sound))(void)
 void romtone_reader_open(const struct romtone_sound* sound)
 {
     read_from(sound->values, (romtone_count)*sound->samples, value_of(sound));
+#if ROMTONE_FAR
+    if (sound->parts != 0) {
+        romtone_reader.parts = sound->parts;
+        romtone_reader.part_left = 0;
+    }
+#endif
 }
 
 /* At a volume below 255: 128 + (((v - 128) * (volume + 1) + 128) >> 8), the
@@ -227,12 +254,9 @@ void romtone_finish(const struct romtone_timers* found, unsigned char level)
     }
 }
 
-/* Plays SAMPLES of VALUES, each as VALUE reads it, at RATE Hz, a rate it
- * keeps, between the ramps. */
-static bool play(const char* values, romtone_count samples, unsigned char (*value)(void), unsigned long rate)
+/* Plays what the reader holds at RATE Hz, a rate it keeps, between the ramps. */
+static bool play(unsigned long rate)
 {
-    if (romtone_stop) romtone_stop();
-    read_from(values, samples, value);
     struct romtone_timers found;
     /* Without interrupts while the timers change hands: the bytes of every
      * 16-bit timer register pass through one shared latch, which an interrupt
@@ -258,10 +282,16 @@ static bool play(const char* values, romtone_count samples, unsigned char (*valu
 
 bool romtone_play(const char* sound, unsigned int length, unsigned long rate)
 {
-    return rate != 0 && rate <= ROMTONE_MAX_RATE && play(sound, length, next_byte, rate);
+    if (rate == 0 || rate > ROMTONE_MAX_RATE) return false;
+    if (romtone_stop) romtone_stop();
+    read_from(sound, length, next_byte);
+    return play(rate);
 }
 
 bool romtone_play_sound(const struct romtone_sound* sound)
 {
-    return romtone_playable(sound) && play(sound->values, (romtone_count)*sound->samples, value_of(sound), *sound->rate);
+    if (!romtone_playable(sound)) return false;
+    if (romtone_stop) romtone_stop();
+    romtone_reader_open(sound);
+    return play(*sound->rate);
 }

@@ -6,6 +6,7 @@
 #ifndef ROMTONE_PLAYER_H
 #define ROMTONE_PLAYER_H
 
+#include <avr/io.h>
 #include <avr/pgmspace.h>
 
 #include "Romtone.h"
@@ -21,13 +22,30 @@ extern "C" {
 
 enum { romtone_silence = 0x80 };
 
-/* A number of samples: the 32 KiB of an ATmega328P hold fewer than 65536 of
- * either codec (64640 of IMA ADPCM in an array's 32767 bytes). */
+/* Where the boards differ: OC2A's bit of port B (the Uno's pin 11, the Mega's
+ * pin 10), and whether sounds lie past 64 KiB of flash, in parts, read by
+ * their 32-bit addresses. A number of samples: the 32 KiB of an ATmega328P
+ * hold fewer than 65536 of either codec (64640 of IMA ADPCM in an array's
+ * 32767 bytes). */
+#if defined(__AVR_ATmega2560__)
+enum { romtone_pin = PB4 };
+#define ROMTONE_FAR 1
+typedef unsigned long romtone_count;
+#else
+enum { romtone_pin = PB3 };
+#define ROMTONE_FAR 0
 typedef unsigned int romtone_count;
+#endif
 
 /* Where the reading of the sound that plays stands: one at a time. */
 struct romtone_reader {
+#if ROMTONE_FAR
+    unsigned long next;          /* the next byte's address in flash */
+    unsigned int part_left;      /* the bytes left of its part, 0 before the next part */
+    const unsigned long* parts;  /* the addresses of the parts after it */
+#else
     const unsigned char* next; /* the next byte, in flash */
+#endif
     romtone_count left;        /* samples to come */
     /* The next sample's value, as the codec gives it: a call that only the
      * sketches that play IMA ADPCM link. */
