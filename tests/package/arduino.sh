@@ -68,15 +68,16 @@ speech_and_chirp() {
 }
 
 # IMA ADPCM sounds for sketch NAME, made by romtone-sounds --codec ima in its
-# src/sounds/ (the table sounds[], or with --table TABLE, TABLE[] in TABLE.h,
-# beside PCM sounds there), and in $scratch/ima/expected/ the values pin 11 must
-# take for each SOUND, as sox decodes its array (ima_values.py).
+# src/sounds/ (the table sounds[]; or with --table TABLE, TABLE[] in TABLE.h in
+# src/TABLE/, as a run of romtone-sounds removes from its folder what another
+# run wrote there), and in $scratch/ima/expected/ the values pin 11 must take
+# for each SOUND, as sox decodes its array (ima_values.py).
 #   ima_sketch_sounds ROMTONE_SOUNDS [--table TABLE] NAME SOUND...
 ima_sketch_sounds() {
     local sounds=$1 table=sounds
     shift
     if [[ $1 == --table ]]; then table=$2; shift 2; fi
-    local folder=$sketchbook/$1/src/sounds sound id
+    local folder=$sketchbook/$1/src/$table sound id
     need sox
     mkdir -p "$folder" "$scratch/ima/expected"
     quiet "$sounds" --codec ima --section .progmem.data --header "$table.h" "$folder" "${@:2}"

@@ -27,9 +27,11 @@ sounds=$build/romtone-sounds
 speech_and_chirp
 sox "$scratch/speech-22050.wav" -r 8000 -b 16 "$scratch/speech16.wav"
 sox -n -r 62500 -b 8 -c 1 "$scratch/long.wav" synth 1.12 sine 100-3000 vol 0.8
-# The far form of a library that romtone-sounds wrote in sketch NAME's src/sounds/.
-#   make_far NAME HEADER
-make_far() { python3 "$here/far_sounds.py" "$sketchbook/$1/src/sounds" "$2" || fail "far_sounds.py failed on $1's $2"; }
+# The far form of a library that romtone-sounds wrote in sketch NAME's src/FOLDER/ (sounds unless given).
+#   make_far NAME HEADER [FOLDER]
+make_far() {
+    python3 "$here/far_sounds.py" "$sketchbook/$1/src/${3:-sounds}" "$2" || fail "far_sounds.py failed on $1's $2"
+}
 
 # ---- In the background, pin 13 toggling ----
 new_sketch "$sounds" MegaFar "$scratch/long.wav" "$scratch/speech.wav" <<SKETCH
@@ -37,7 +39,7 @@ new_sketch "$sounds" MegaFar "$scratch/long.wav" "$scratch/speech.wav" <<SKETCH
 #include <Romtone.h>
 
 #include "src/sounds/sounds.h"
-#include "src/sounds/ima.h"
+#include "src/ima/ima.h"
 
 static unsigned int started;
 
@@ -60,7 +62,7 @@ void loop()
 SKETCH
 ima_sketch_sounds "$sounds" --table ima MegaFar "$scratch/speech16.wav"
 make_far MegaFar sounds.h
-make_far MegaFar ima.h
+make_far MegaFar ima.h ima
 simulate MegaFar mega
 elf=$scratch/built/MegaFar/MegaFar.ino.elf
 # The address of symbol NAME in the ELF file, in decimal.
@@ -88,7 +90,7 @@ new_sketch "$sounds" MegaPolled "$scratch/long.wav" <<SKETCH
 #include <Romtone.h>
 
 #include "src/sounds/sounds.h"
-#include "src/sounds/near.h"
+#include "src/near/near.h"
 
 void setup()
 {
@@ -101,7 +103,7 @@ void loop()
 {
 }
 SKETCH
-quiet "$sounds" --section .progmem.data --header near.h "$sketchbook/MegaPolled/src/sounds" "$scratch/chirp.wav"
+quiet "$sounds" --section .progmem.data --header near.h "$sketchbook/MegaPolled/src/near" "$scratch/chirp.wav"
 make_far MegaPolled sounds.h
 simulate MegaPolled mega
 pin_check --duty-limit 3 "$scratch/MegaPolled.vcd" OCR2A PB4 DDB4 62500 "$scratch/long.wav" "$scratch/chirp.wav" \

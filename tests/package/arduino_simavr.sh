@@ -385,7 +385,7 @@ new_sketch "$sounds" Share "$scratch/rate62500.wav" "$scratch/speech.wav" <<SKET
 
 #include "console.h"
 #include "src/sounds/sounds.h"
-#include "src/sounds/ima.h"
+#include "src/ima/ima.h"
 
 /* Turns until the sound has END samples left, or LIMIT turns. */
 __attribute__((noinline)) static unsigned long turns(romtone_count end, unsigned long limit)
