@@ -36,9 +36,9 @@ add_custom_command(TARGET player POST_BUILD
 # ---- For romtone's tests only; a firmware of one's own needs none of this. ----
 # Where simavr's avr_mcu_section.h is found, player_simavr.elf: player.elf
 # with the .mmcu section of simavr.c, which tells simavr the part, the clock and
-# what to trace, put far from flash, the image untouched (a link of its own
-# would be another image: the linker may order its stubs otherwise). The
-# header is looked for beside the simavr program on PATH.
+# what to trace, as a section that nothing loads, the image untouched (a link
+# of its own would be another image: the linker may order its stubs
+# otherwise). The header is looked for beside the simavr program on PATH.
 find_program(SIMAVR simavr)
 cmake_path(GET SIMAVR PARENT_PATH simavr_bin)
 cmake_path(GET simavr_bin PARENT_PATH simavr_prefix)
@@ -49,8 +49,7 @@ if(SIMAVR_MCU_SECTION_DIR)
   add_custom_command(OUTPUT player_simavr.elf
                      COMMAND ${CMAKE_OBJCOPY} -O binary -j .mmcu $<TARGET_OBJECTS:player_mmcu> mmcu.bin
                      COMMAND ${CMAKE_OBJCOPY} --add-section .mmcu=mmcu.bin
-                             --set-section-flags .mmcu=contents,alloc,load,readonly,data
-                             --change-section-address .mmcu=0x910000 player.elf player_simavr.elf
+                             --set-section-flags .mmcu=contents,readonly,data player.elf player_simavr.elf
                      DEPENDS player player_mmcu $<TARGET_OBJECTS:player_mmcu>
                      BYPRODUCTS mmcu.bin VERBATIM)
   add_custom_target(player_simavr ALL DEPENDS player_simavr.elf)

@@ -133,8 +133,8 @@ simulate() {
     arduino_build "$sketchbook/$1/$1.ino" "${fqbn[$board]}" || { cat "$built.log" >&2; fail "$1 does not build"; }
     avr-objcopy -I ihex -O binary "$built/$1.ino.hex" "$scratch/$1.bin"
     avr-objcopy -I binary -O elf32-avr --rename-section .data=.text,contents,alloc,load,readonly,code \
-        --add-section .mmcu="$scratch/$board.mmcu" --set-section-flags .mmcu=contents,alloc,load,readonly,data \
-        --change-section-address .mmcu=0x910000 "$scratch/$1.bin" "$scratch/$1.elf"
+        --add-section .mmcu="$scratch/$board.mmcu" --set-section-flags .mmcu=contents,readonly,data \
+        "$scratch/$1.bin" "$scratch/$1.elf"
     elf_image_is avr- "$built/$1.ino.elf" "$built/$1.ino.hex" || fail "$1's .hex is not its ELF's image"
     (cd "$scratch" && timeout 120 simavr "$1.elf") >"$scratch/simavr.log" 2>&1 || status=$?
     awk -v start="$start" -v end="$EPOCHREALTIME" -v name="$1" 'BEGIN {printf "%s: built and run in %.2f s\n", name, end - start}'
