@@ -28,13 +28,17 @@
 
 enum { romtone_ima_last_index = 88 };
 
-static const uint16_t romtone_ima_steps[romtone_ima_last_index + 1] ROMTONE_IMA_STEPS_IN = {
-    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,    28,
-    31,    34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,   118,
-    130,   143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,   494,
-    544,   598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066,
-    2272,  2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630,
-    9493,  10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767};
+/* IMA's step sizes, one for each step index; the host's encoder takes them from
+ * here too. */
+#define ROMTONE_IMA_STEP_SIZES \
+    7,     8,     9,     10,    11,    12,    13,    14,    16,    17,    19,    21,    23,    25,    28, \
+    31,    34,    37,    41,    45,    50,    55,    60,    66,    73,    80,    88,    97,    107,   118, \
+    130,   143,   157,   173,   190,   209,   230,   253,   279,   307,   337,   371,   408,   449,   494, \
+    544,   598,   658,   724,   796,   876,   963,   1060,  1166,  1282,  1411,  1552,  1707,  1878,  2066, \
+    2272,  2499,  2749,  3024,  3327,  3660,  4026,  4428,  4871,  5358,  5894,  6484,  7132,  7845,  8630, \
+    9493,  10442, 11487, 12635, 13899, 15289, 16818, 18500, 20350, 22385, 24623, 27086, 29794, 32767
+
+static const uint16_t romtone_ima_steps[romtone_ima_last_index + 1] ROMTONE_IMA_STEPS_IN = {ROMTONE_IMA_STEP_SIZES};
 
 /* The decoder between two samples: the last sample plus 32768 (so that its
  * limits are an unsigned add's carry and borrow) and the step index. */
