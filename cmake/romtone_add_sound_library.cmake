@@ -3,7 +3,7 @@
 #
 # Creates a static C library that holds each sound under a name of its own::
 #
-#   romtone_add_sound_library(<name> SOUNDS <file>... [NAMES <id>...] [SECTION <section>]
+#   romtone_add_sound_library(<name> SOUNDS <file>... [NAMES <id>...] [SECTION <section> | FAR]
 #                             [RATE <hz> | FIT <bytes>] [GAIN <db> | NORMALIZE] [NO_DITHER]
 #                             [CODEC pcm|ima])
 #
@@ -33,6 +33,13 @@
 #   Puts every array in that section, as ``__attribute__((section(...)))`` does:
 #   ``.progmem.data`` keeps the sounds in flash on AVR. A section's name holds
 #   only letters, digits, dots, underscores and dollar signs.
+# ``FAR``
+#   ``--far``, for an ATmega2560: each sound anywhere in its flash, also past
+#   64 KiB and longer than the 32767 bytes avr-gcc allows one array, in parts in
+#   the section ``.romtone_far`` after the code; the header declares
+#   ``const unsigned long beep_wav_parts[]``, their 32-bit flash addresses, and
+#   ``const unsigned long beep_wav_len`` instead of the array and its
+#   ``unsigned int`` length, and the table gives the parts.
 # ``RATE``
 #   Resamples every sound to ``<hz>`` (romtone-sounds' ``--rate``).
 # ``FIT``
@@ -51,7 +58,7 @@
 # ROMTONE_, is a device's name on Windows or is longer than 200 bytes, gives a
 # name that another sound's gives too or differs from another's only in case, or
 # one that another library of the same directory gives; when SECTION is no
-# section's name; when RATE or FIT is no whole number, GAIN no number, or CODEC
+# section's name, or FAR is given with it; when RATE or FIT is no whole number, GAIN no number, or CODEC
 # neither pcm nor ima, when RATE and FIT or GAIN and NORMALIZE are both given,
 # or a value is one romtone-sounds refuses; or when a path is one that a build
 # tool's rules cannot hold.
@@ -75,7 +82,7 @@ include("${CMAKE_CURRENT_LIST_DIR}/romtone_sound_helpers.cmake")
 # Fails, saying why, on arguments that cannot make a library, as the calling
 # romtone_add_sound_library parsed them into its arg_* variables (which a function
 # sees): an unknown one, no SOUNDS, not as many NAMES as SOUNDS, C not enabled, or a
-# SECTION that is no section's name; a RATE, GAIN, FIT or CODEC that is no value of
+# SECTION that is no section's name or comes with FAR; a RATE, GAIN, FIT or CODEC that is no value of
 # its kind, or two keywords of which romtone-sounds takes one.
 #   _romtone_library_arguments(<fn> <name>)
 function(_romtone_library_arguments fn name)
@@ -100,6 +107,10 @@ function(_romtone_library_arguments fn name)
     message(FATAL_ERROR "${fn}: ${name}: the section name \"${arg_SECTION}\" is not a name: it may hold only "
                         "letters, digits, dots, underscores and dollar signs, and at least one")
   endif()
+  if(DEFINED arg_SECTION AND arg_FAR)
+    message(FATAL_ERROR "${fn}: ${name}: FAR puts the sounds in a section of its own, .romtone_far: give SECTION or "
+                        "FAR, not both")
+  endif()
   # Values of the right kind; their ranges are romtone-sounds' own, which its check applies.
   set(keywords RATE FIT GAIN CODEC)
   set(patterns "^[0-9]+$" "^[0-9]+$" "^[-+]?([0-9]+[.]?[0-9]*|[.][0-9]+)$" "^(pcm|ima)$")
@@ -119,7 +130,7 @@ function(_romtone_library_arguments fn name)
 endfunction()
 
 # Sets out_var to romtone-sounds' options for the keywords that shape the sounds and
-# choose their codec, as the calling romtone_add_sound_library parsed them, but FIT,
+# choose their codec and form, as the calling romtone_add_sound_library parsed them, but FIT,
 # which only the library's one step for all its sounds takes.
 #   _romtone_library_options(<out_var>)
 function(_romtone_library_options out_var)
@@ -131,8 +142,8 @@ function(_romtone_library_options out_var)
       list(APPEND options ${option} "${arg_${keyword}}")
     endif()
   endforeach()
-  set(switches NORMALIZE NO_DITHER)
-  set(switch_options --normalize --no-dither)
+  set(switches NORMALIZE NO_DITHER FAR)
+  set(switch_options --normalize --no-dither --far)
   foreach(keyword option IN ZIP_LISTS switches switch_options)
     if(arg_${keyword})
       list(APPEND options ${option})
@@ -231,7 +242,7 @@ endfunction()
 
 function(romtone_add_sound_library name)
   set(fn romtone_add_sound_library)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "NORMALIZE;NO_DITHER" "SECTION;RATE;GAIN;FIT;CODEC" "SOUNDS;NAMES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "NORMALIZE;NO_DITHER;FAR" "SECTION;RATE;GAIN;FIT;CODEC" "SOUNDS;NAMES")
   _romtone_library_arguments(${fn} "${name}")
   _romtone_sounds_tool(FUNCTION ${fn} TOOL tool)
   # A folder of the library's own, never the sources' (an in-source build's binary
@@ -266,10 +277,13 @@ function(romtone_add_sound_library name)
                        CHECK --check --header "${header}" ${section} ${shaping} ${fit})
   _romtone_library_claim(${fn} "${name}" TABLE "${table}" PATHS ${paths} IDS ${ids})
 
-  # The header and the table are made from the names alone, and the codec.
+  # The header and the table are made from the names alone, the codec and the form.
   set(codec "")
   if(DEFINED arg_CODEC)
     set(codec --codec "${arg_CODEC}")
+  endif()
+  if(arg_FAR)
+    list(APPEND codec --far)
   endif()
   add_custom_command(OUTPUT "${dir}/${header}" "${dir}/${table}.c"
                      COMMAND ${tool} --header-only --header "${header}" ${section} ${codec} "${dir}" "@${arguments}"

@@ -284,6 +284,16 @@ std::vector<refusal_case> sounds_refusals()
         {"--normalize with --gain", [](paths p) -> refused_run {
              return {{"--normalize", "--gain", "3", p.out, p.a}, sounds_gain_with_normalize};
          }},
+        {"--far with --section", [](paths p) -> refused_run {
+             return {{"--far", "--section", ".progmem.data", p.out, p.a}, sounds_far_with_text_or_section};
+         }},
+        {"--far with --text", [](paths p) -> refused_run {
+             return {{"--text", "--far", p.out, p.a}, sounds_far_with_text_or_section};
+         }},
+        {"a far sound's part", [](paths p) -> refused_run {
+             return {{"--far", p.out, "x=" + p.a, "x_part0=" + p.b},
+                     "the sounds " + p.a + " and " + p.b + " would both give the name x_part0\n"};
+         }},
         {"--text with --preview", [](paths p) -> refused_run {
              return {{"--text", "--preview", p.preview, p.out, p.a}, sounds_text_with_shaping};
          }},

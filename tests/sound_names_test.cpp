@@ -58,6 +58,7 @@ struct name_case {
     bool as_text;
     const char* header;  // nullptr: no header
     std::string line;    // empty: accepted
+    bool far = false;    // --far
 };
 
 class Names : public testing::TestWithParam<name_case> {};
@@ -69,7 +70,7 @@ TEST_P(Names, AreRefusedOnlyWhereTheyWouldBreakAProgramOrAFile)
     for (const std::string& argument : c.arguments) sounds.push_back(sound_from_argument(argument.c_str()));
     const std::string table = c.header != nullptr ? table_id(c.header) : "";
     testing::internal::CaptureStdout();
-    const int status = sound_names_check(sounds, {c.as_text, c.header, table.c_str()});
+    const int status = sound_names_check(sounds, {c.as_text, c.header, table.c_str(), c.far});
     EXPECT_EQ(printed_line(testing::internal::GetCapturedStdout()), c.line);
     EXPECT_EQ(status, c.line.empty() ? 0 : 1);
 }
@@ -116,6 +117,14 @@ std::vector<name_case> name_cases()
         {"a table named main", {"a.wav"}, false, "sub/main.h", table_refused("sub/main.h", "main", name_entry)},
         {"a table of a macro", {"a.wav"}, false, "ROMTONE_X.h", table_refused("ROMTONE_X.h", "ROMTONE_X", name_romtone)},
         {"no header, no table", {"a.wav"}, false, nullptr, ""},
+        {"a far sound's part", {"a=a.wav", "a_part12=b.wav"}, false, "sounds.h",
+         "the sounds a.wav and b.wav would both give the name a_part12\n", true},
+        {"a far sound's part, given first", {"a_part0=b.wav", "a=a.wav"}, false, "sounds.h",
+         "the sounds a.wav and b.wav would both give the name a_part0\n", true},
+        {"a far sound's parts", {"a=a.wav", "a_parts=b.wav"}, false, "sounds.h",
+         "the sounds a.wav and b.wav would both give the name a_parts\n", true},
+        {"a part's name of no far sound", {"a=a.wav", "a_part0=b.wav", "b_part=c.wav", "c_partx=d.wav"}, false, "sounds.h", ""},
+        {"far names that are no part", {"a=a.wav", "b_part1=b.wav", "a_part=c.wav", "a_partx=d.wav"}, false, "sounds.h", "", true},
     };
 }
 

@@ -55,10 +55,16 @@ uint64_t ima_array_count() { return taken; }
 
 uint64_t ima_array_bytes(uint64_t frames) { return ima_encoded_size(static_cast<size_t>(frames)); }
 
-std::vector<uint8_t> ima_pin_values(const std::vector<int16_t>& samples)
+std::vector<uint8_t> ima_array_encoded(const std::vector<int16_t>& samples)
 {
     std::vector<uint8_t> bytes(ima_encoded_size(samples.size()));
     ima_encode(samples.data(), samples.size(), bytes.data(), search);
+    return bytes;
+}
+
+std::vector<uint8_t> ima_pin_values(const std::vector<int16_t>& samples)
+{
+    const std::vector<uint8_t> bytes = ima_array_encoded(samples);
     std::vector<int16_t> decoded(samples.size());
     ima_decode(bytes.data(), decoded.size(), decoded.data());
     std::vector<uint8_t> values(decoded.size());

@@ -21,6 +21,8 @@ uint64_t ima_array_count();
 
 // The bytes of the array of frames samples, for a fit (rate_fit's array_bytes).
 uint64_t ima_array_bytes(uint64_t frames);
+// The IMA ADPCM bytes of samples, as the array holds them.
+std::vector<uint8_t> ima_array_encoded(const std::vector<int16_t>& samples);
 // The 8-bit values a player puts out at the pin for the IMA ADPCM of samples, as a
 // preview holds them.
 std::vector<uint8_t> ima_pin_values(const std::vector<int16_t>& samples);

@@ -45,6 +45,14 @@ const codec_words& words_of(const sound_library& library)
 void declare(FILE* out, const sound_library& library, const std::string& id)
 {
     const char* const name = id.c_str();
+    if (library.far) {
+        std::fprintf(out,
+                     "extern const unsigned long %s_parts[];\nextern const unsigned long %s_len;\n"
+                     "extern const unsigned long %s_rate;\nextern const unsigned char %s_codec;\n"
+                     "extern const unsigned long %s_samples;\n",
+                     name, name, name, name, name);
+        return;
+    }
     std::fprintf(out,
                  "extern %s %s[];\nextern const unsigned int %s_len;\nextern const unsigned long %s_rate;\n"
                  "extern const unsigned char %s_codec;\nextern const unsigned long %s_samples;\n",
@@ -187,8 +195,64 @@ bool write_sound_file(const sound_library& library, const sound_entry& sound, co
         [&record] { conversion_abandon(record); });
 }
 
+namespace {
+
+// The most bytes avr-gcc allows one array, and so a far sound's part.
+constexpr size_t far_part_bytes = 32767;
+// Read-only and executable, so that the linker puts the parts after the code: its
+// script puts every .progmem section before it, where the core's own tables must
+// stay below 64 KiB. The ";" ends the line before the flags gcc would add.
+const char far_section[] = "__attribute__((section(\".romtone_far,\\\"ax\\\",@progbits;\"), used, externally_visible))\n";
+
+// Writes folder/<id>.c of a far sound: its bytes in parts, <id>_parts and the
+// constants, <id>_len in 32 bits.
+bool write_far_file(const sound_library& library, const sound_entry& sound, const std::vector<uint8_t>& bytes,
+                    uint32_t rate, uint64_t samples)
+{
+    std::string path;
+    FILE* const out = open_in(library, sound_file_name(sound, false), path);
+    if (out == nullptr) return false;
+    const bool ima = library.codec == sound_codec::ima;
+    if (!ima) std::fputs(signed_char_note, out);
+    declare(out, library, sound.id);
+    const char* const name = sound.id.c_str();
+    std::string longs;
+    bool written = true;
+    std::setvbuf(out, nullptr, _IONBF, 0);
+    errno = 0;
+    for (size_t at = 0, part = 0; written && at < bytes.size(); at += far_part_bytes, ++part) {
+        const std::string part_name = sound.id + "_part" + std::to_string(part);
+        std::fputs(far_section, out);
+        c_array_begin(out, part_name.c_str(), words_of(library).type);
+        c_array_bytes(bytes.data() + at, static_cast<int>(std::min(far_part_bytes, bytes.size() - at)));
+        written = c_array_end();
+        longs += "\\n.long " + part_name;
+    }
+    const int error = errno;
+    // Only the assembler gives a table a symbol's whole flash address: C's pointers
+    // have 16 bits there. In .rodata, as the file's other constants, which the
+    // start-up code's __do_copy_data copies to RAM: gcc names it for its own data,
+    // and this for this.
+    const auto count = static_cast<unsigned long>((bytes.size() + far_part_bytes - 1) / far_part_bytes);
+    std::fprintf(out,
+                 "__asm__(\".section .rodata.%s_parts,\\\"a\\\",@progbits\\n.global %s_parts\\n"
+                 ".type %s_parts, @object\\n.size %s_parts, %lu\\n%s_parts:%s\\n.global __do_copy_data\\n.previous\");\n"
+                 "const unsigned long %s_len = %luUL;\nconst unsigned long %s_rate = %luUL;\n"
+                 "const unsigned char %s_codec = %s;\nconst unsigned long %s_samples = %lluUL;\n",
+                 name, name, name, name, 4 * count, name, longs.c_str(), name, static_cast<unsigned long>(bytes.size()),
+                 name, static_cast<unsigned long>(rate), name, words_of(library).value, name,
+                 static_cast<unsigned long long>(samples));
+    return close_written(out, path, written, written ? 0 : error);
+}
+
+}  // namespace
+
 bool write_sound_array(const sound_library& library, const sound_entry& sound, const sound_array& array)
 {
+    if (library.far) {
+        if (library.codec == sound_codec::pcm) return write_far_file(library, sound, array.values, array.rate, array.values.size());
+        return write_far_file(library, sound, ima_array_encoded(array.samples), array.rate, array.samples.size());
+    }
     const auto write = [&library, &array](FILE* out, const char* name) {
         std::setvbuf(out, nullptr, _IONBF, 0);
         if (library.codec == sound_codec::ima) {
@@ -216,10 +280,19 @@ bool write_library_header(const sound_library& library, const std::vector<sound_
     if (out == nullptr) return false;
     const char* const table = library.table.c_str();
     const codec_words& words = words_of(library);
+    // A far sound's bytes are in its parts, which the header does not declare.
+    const std::string holds =
+        library.far ? std::string("Each sound's parts hold\n * ") + words.holds +
+                          ", far: in parts of\n"
+                          " * ROMTONE_PART_BYTES but the last, in the section .romtone_far after the\n"
+                          " * code; the unsigned long array named as the sound with _parts after it\n"
+                          " * holds their 32-bit flash addresses,\n"
+                          " * the unsigned long with _len after it its number of bytes,\n"
+                    : std::string("Each array holds\n * ") + words.holds +
+                          (library.section != nullptr ? std::string(" (in the section ") + library.section + ")" : "") +
+                          ";\n * the unsigned int named as the array with _len after it its number of bytes,\n";
     std::fprintf(out,
-                 "/* The sounds of %s, made by romtone-sounds. Each array holds\n"
-                 " * %s%s%s%s;\n"
-                 " * the unsigned int named as the array with _len after it its number of bytes,\n"
+                 "/* The sounds of %s, made by romtone-sounds. %s"
                  " * the unsigned long with _rate after it the sound's sample rate in Hz, the\n"
                  " * unsigned char with _codec after it its codec (%s),\n"
                  " * and the unsigned long with _samples after it the number of its samples.\n"
@@ -227,9 +300,7 @@ bool write_library_header(const sound_library& library, const std::vector<sound_
                  " * only a program that uses it links it.\n"
                  " * %s */\n"
                  "#ifndef %s\n#define %s\n\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n\n%s",
-                 in_comment(library.header).c_str(), words.holds, library.section != nullptr ? " (in the section " : "",
-                 library.section != nullptr ? library.section : "", library.section != nullptr ? ")" : "",
-                 words.named, table, table, words.reading, guard.c_str(), guard.c_str(), sound_record_text);
+                 in_comment(library.header).c_str(), holds.c_str(), words.named, table, table, words.reading, guard.c_str(), guard.c_str(), sound_record_text);
     for (const sound_entry& sound : sounds) {
         std::fprintf(out, "\n/* %s */\n", in_comment(sound.path).c_str());
         declare(out, library, sound.id);
@@ -247,7 +318,10 @@ bool write_library_header(const sound_library& library, const std::vector<sound_
                  in_comment(library.header).c_str(), library.header, table);
     for (const sound_entry& sound : sounds) {
         const char* id = sound.id.c_str();
-        std::fprintf(out, "    {%s%s, &%s_len, &%s_rate, &%s_codec, &%s_samples, 0},\n", words.cast, id, id, id, id, id);
+        if (library.far)
+            std::fprintf(out, "    {0, 0, &%s_rate, &%s_codec, &%s_samples, %s_parts},\n", id, id, id, id);
+        else
+            std::fprintf(out, "    {%s%s, &%s_len, &%s_rate, &%s_codec, &%s_samples, 0},\n", words.cast, id, id, id, id, id);
     }
     std::fprintf(out, "};\nconst unsigned int %s_count = sizeof %s / sizeof %s[0];\n", table, table, table);
     return close_written(out, path, true);

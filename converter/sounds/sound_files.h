@@ -19,6 +19,9 @@ struct sound_library {
     const char* header;   // its name in the folder
     std::string table;    // the name of the table of the sounds
     sound_codec codec;
+    // An ATmega2560's far sounds: each array in parts in .romtone_far, past the
+    // code, and <id>_parts their 32-bit flash addresses.
+    bool far;
 };
 
 // What a run writes: the sounds' files (as_text: their texts), the header and the table.
@@ -44,7 +47,7 @@ struct sound_array {
     const std::vector<int16_t>& samples;
     uint32_t rate;
 };
-// Writes folder/<id>.c holding the array in the library's codec.
+// Writes folder/<id>.c holding the array in the library's codec (far: in parts).
 bool write_sound_array(const sound_library& library, const sound_entry& sound, const sound_array& array);
 // Writes the header and the table's C file. Returns false, having printed why, when
 // either could not be written whole.

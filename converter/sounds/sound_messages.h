@@ -10,7 +10,7 @@ inline constexpr unsigned longest_id = 200;
 // for the longest path and a name.
 inline constexpr unsigned longest_argument_line = 8192;
 
-inline constexpr char message_sounds_usage[] = "usage: romtone-sounds [--codec pcm|ima] [--section SECTION] [--header FILE.h] [--rate HZ | --fit BYTES] [--gain DB | --normalize] [--no-dither] [--preview FOLDER] DIR [ID=]SOUND...\n";
+inline constexpr char message_sounds_usage[] = "usage: romtone-sounds [--codec pcm|ima] [--section SECTION | --far] [--header FILE.h] [--rate HZ | --fit BYTES] [--gain DB | --normalize] [--no-dither] [--preview FOLDER] DIR [ID=]SOUND...\n";
 // --version: the version, then each kind of file this build reads (libsndfile's name
 // and extension), or why it reads only romtone's own.
 inline constexpr char sounds_version[] = "romtone-sounds %s\n";
@@ -93,6 +93,8 @@ inline constexpr char sounds_text_with_header[] =
     "--section\n";
 inline constexpr char sounds_unknown_codec[] =
     "the codec \"%s\" is not one romtone-sounds writes: pcm (romtone's 8-bit values) or ima (4-bit IMA ADPCM)\n";
+inline constexpr char sounds_far_with_text_or_section[] =
+    "--far writes its sounds in the section .romtone_far, with a header: it takes no --text or --section\n";
 inline constexpr char sounds_text_with_ima[] = "--text writes romtone's text, which holds 8-bit values: it takes no --codec ima\n";
 
 // The file read, then the file that would replace it (one file, by two names or one).

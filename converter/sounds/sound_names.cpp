@@ -185,7 +185,18 @@ int sound_names_check(const std::vector<sound_entry>& sounds, const name_rules& 
         files.push_back({folded(id), owner});
         if (!rules.as_text) {
             for (const char* suffix : {"_len", "_rate", "_codec", "_samples"}) names.push_back({id + suffix, owner});
+            if (rules.far) names.push_back({id + "_parts", owner});
         }
+    }
+    // A far sound's parts are counted only once it is read: another sound named as
+    // one of them, <id>_part and digits, is refused whatever its length.
+    for (size_t i = 0; rules.far && i < sounds.size(); ++i) {
+        const std::string& id = sounds[i].id;
+        const size_t at = id.rfind("_part");
+        if (at == std::string::npos || at + 5 == id.size() || id.find_first_not_of("0123456789", at + 5) != std::string::npos)
+            continue;
+        for (const sound_entry& other : sounds)
+            if (other.id == id.substr(0, at)) return fail(sounds_clash, other.path, sounds[i].path, id.c_str());
     }
     const owned_name* earlier;
     const owned_name* later;

@@ -38,6 +38,7 @@ struct run_options {
     bool texts = false;  // --text: romtone's texts alone, DIR/<id>.txt, and no header
     bool header_given = false;
     const char* section = nullptr;
+    bool far = false;  // --far: an ATmega2560's far sounds, in parts past the code
     const char* header = "sounds.h";
     sound_codec codec = sound_codec::pcm;
     run_shaping shaping;              // --rate, --fit, --gain, --normalize, --no-dither
@@ -145,6 +146,7 @@ int parse(int argc, char** argv, run_options& options)
         else if (std::strcmp(option, "--no-header") == 0) options.part = run_part::sounds_only;
         else if (std::strcmp(option, "--header-only") == 0) options.part = run_part::header_only;
         else if (std::strcmp(option, "--text") == 0) options.texts = true;
+        else if (std::strcmp(option, "--far") == 0) options.far = true;
         else if (std::strcmp(option, "--codec") == 0) {
             const char* const codec = argv[++i];
             if (std::strcmp(codec, "pcm") != 0 && std::strcmp(codec, "ima") != 0) return fail(sounds_unknown_codec, codec);
@@ -159,6 +161,7 @@ int parse(int argc, char** argv, run_options& options)
     }
     // An empty DIR would put the files at the root.
     if (options.arguments.size() < 2 || options.arguments[0].empty()) return fail(message_sounds_usage);
+    if (options.far && (options.texts || options.section != nullptr)) return fail(sounds_far_with_text_or_section);
     if (options.texts && (options.header_given || options.section != nullptr || options.part == run_part::header_only))
         return fail(sounds_text_with_header);
     if (options.texts && options.codec == sound_codec::ima) return fail(sounds_text_with_ima);
@@ -198,7 +201,8 @@ conversion record;
 // shaped to, or romtone's text as romtone writes it from the sound that record has open.
 bool write_sound(const run_options& options, const sound_library& library, const sound_entry& sound, sound_plan& plan)
 {
-    if (options.preview == nullptr && !plan.shaped) return write_sound_file(library, sound, record, options.texts);
+    // A far sound's parts are cut from its array, made whole first.
+    if (options.preview == nullptr && !plan.shaped && !library.far) return write_sound_file(library, sound, record, options.texts);
     const bool ima = library.codec == sound_codec::ima;
     if (!plan.shaped && !romtone_read(sound, record, ima, plan)) return false;
     if (!write_sound_array(library, sound, {plan.values, plan.samples, plan.to_rate})) return false;
@@ -234,8 +238,8 @@ int romtone_sounds_main(int argc, char** argv)
     std::vector<sound_entry> sounds;
     for (size_t i = 1; i < options.arguments.size(); ++i) sounds.push_back(sound_from_argument(options.arguments[i].c_str()));
     const sound_library library = {options.arguments[0], options.section, options.header, table_id(options.header),
-                                   options.codec};
-    const name_rules rules = {texts, with_header ? options.header : nullptr, library.table.c_str()};
+                                   options.codec, options.far};
+    const name_rules rules = {texts, with_header ? options.header : nullptr, library.table.c_str(), options.far};
     if (const int status = sound_names_check(sounds, rules)) return status;
 
     // Every file is checked before any is written, against every file the run reads:

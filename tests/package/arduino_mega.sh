@@ -4,10 +4,7 @@
 # simavr's atmega2560 (arduino.sh's simulate), pin 10 (PB4, Timer2's OC2A)
 # checked by vcd_pwm.py as on the Uno: every value in order at the mean
 # spacing, the ramps, OCR2A given back.
-# - Far sounds (far_sounds.py rewrites romtone-sounds' libraries, written with no
-#   section as it refuses more than 32767 bytes in .progmem.data, so, as
-#   romtone-sounds does not write them yet): a PCM sound of 70000 bytes at
-#   62500 Hz, in three parts, then speech at 8000 Hz, past 64 KiB of flash, and
+# - Far sounds (romtone-sounds --far): a PCM sound of 70000 bytes at 62500 Hz, in three parts, then speech at 8000 Hz, past 64 KiB of flash, and
 #   IMA ADPCM speech past it, all in .romtone_far after the code (the core's
 #   PROGMEM tables stay below 64 KiB), played by romtone_start from loop(),
 #   which toggles pin 13 with digitalWrite and digitalRead meanwhile (PB7,
@@ -28,15 +25,9 @@ sounds=$build/romtone-sounds
 speech_and_chirp
 sox "$scratch/speech-22050.wav" -r 8000 -b 16 "$scratch/speech16.wav"
 sox -n -r 62500 -b 8 -c 1 "$scratch/long.wav" synth 1.12 sine 100-3000 vol 0.8
-# Sounds of sketch NAME that romtone-sounds writes in its src/sounds/ with no
-# section (it refuses an array of more than 32767 bytes in .progmem.data), for make_far.
-#   near_sounds NAME SOUND...
-near_sounds() { quiet "$sounds" "$sketchbook/$1/src/sounds" "${@:2}"; }
-# The far form of a library that romtone-sounds wrote in sketch NAME's src/FOLDER/ (sounds unless given).
-#   make_far NAME HEADER [FOLDER]
-make_far() {
-    python3 "$here/far_sounds.py" "$sketchbook/$1/src/${3:-sounds}" "$2" || fail "far_sounds.py failed on $1's $2"
-}
+# Far sounds of sketch NAME, in its src/sounds/.
+#   far_sounds NAME SOUND...
+far_sounds() { quiet "$sounds" --far "$sketchbook/$1/src/sounds" "${@:2}"; }
 
 # ---- In the background, pin 13 toggling ----
 new_sketch "$sounds" MegaFar <<SKETCH
@@ -65,10 +56,10 @@ void loop()
     digitalWrite(13, !digitalRead(13));
 }
 SKETCH
-near_sounds MegaFar "$scratch/long.wav" "$scratch/speech.wav"
+far_sounds MegaFar "$scratch/long.wav" "$scratch/speech.wav"
+# Near first, for the samples sox decodes from its IMA ADPCM, the far form's own blocks.
 ima_sketch_sounds "$sounds" --table ima MegaFar "$scratch/speech16.wav"
-make_far MegaFar sounds.h
-make_far MegaFar ima.h ima
+quiet "$sounds" --far --codec ima --header ima.h "$sketchbook/MegaFar/src/ima" "$scratch/speech16.wav"
 simulate MegaFar mega
 elf=$scratch/built/MegaFar/MegaFar.ino.elf
 # The address of symbol NAME in the ELF file, in decimal.
@@ -110,8 +101,7 @@ void loop()
 }
 SKETCH
 quiet "$sounds" --section .progmem.data --header near.h "$sketchbook/MegaPolled/src/near" "$scratch/chirp.wav"
-near_sounds MegaPolled "$scratch/long.wav"
-make_far MegaPolled sounds.h
+far_sounds MegaPolled "$scratch/long.wav"
 simulate MegaPolled mega
 pin_check --duty-limit 3 "$scratch/MegaPolled.vcd" OCR2A PB4 DDB4 62500 "$scratch/long.wav" "$scratch/chirp.wav" \
     || fail "pin 10 did not play the far sound and the near one"

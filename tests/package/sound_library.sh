@@ -181,6 +181,8 @@ C|romtone_add_sound_library(sounds SOUNDS tone-16.wav CODEC mp3)|romtone_add_sou
 C|romtone_add_sound_library(sounds SOUNDS tone-16.wav RATE 8000 FIT 30000)|romtone_add_sound_library: sounds: RATE and FIT both set the rate: give one of them
 C|romtone_add_sound_library(sounds SOUNDS tone-16.wav GAIN 3 NORMALIZE)|romtone_add_sound_library: sounds: NORMALIZE sets the gain itself, the peak at full scale: give GAIN or NORMALIZE, not both
 C|romtone_add_sound_library(sounds SOUNDS tone-16.wav FIT)|romtone_add_sound_library: unexpected arguments: FIT
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav SECTION .progmem.data FAR)|romtone_add_sound_library: sounds: FAR puts the sounds in a section of its own, .romtone_far: give SECTION or FAR, not both
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav tone_16.wav NAMES a a_part3 FAR)|romtone_add_sound_library: sounds: the sounds @/tone-16.wav and @/tone_16.wav would both give the name a_part3
 CASES
 
 # Paths that a build tool's rules cannot hold, or that CMake's lists join, each
