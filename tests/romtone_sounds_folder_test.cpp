@@ -81,7 +81,6 @@ class ChangedStaleFile : public testing::TestWithParam<change_case> {};
 // list names it no more.
 TEST_P(ChangedStaleFile, IsKeptWithALineThatSaysSo)
 {
-    if (GetParam().posix_only && on_windows) GTEST_SKIP() << "Windows makes no such file here";
     folder_runs f;
     ASSERT_EQ(support::run_romtone_sounds({f.out, f.a, f.b}).status, 0);
     const std::string file = f.out + "/b_wav.c", elsewhere = f.dir.path("elsewhere.c");
@@ -100,9 +99,15 @@ TEST_P(ChangedStaleFile, IsKeptWithALineThatSaysSo)
 
 const char* const changed_since = "it has changed since, or is another file of that name";
 
-INSTANTIATE_TEST_SUITE_P(
-    Changes, ChangedStaleFile,
-    testing::Values(
+// The cases a system can make: Windows makes no link here.
+template <typename test_case>
+std::vector<test_case> made_here(std::vector<test_case> cases)
+{
+    std::erase_if(cases, [](const test_case& c) { return c.posix_only && on_windows; });
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChangedStaleFile, testing::ValuesIn(made_here(std::vector<change_case>{
         change_case{"edited", [](auto& file, auto&) { write_file(file, read_file(file) + "int mine;\n"); }, changed_since},
         change_case{"the users own of that name",
                     [](auto& file, auto&) {
@@ -117,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                         fs::remove(support::fs_path(file));
                         fs::create_symlink(support::fs_path(elsewhere), support::fs_path(file));
                     },
-                    "it is now a link, a folder or a device", true}),
-    support::case_name());
+                    "it is now a link, a folder or a device", true}})),
+                         support::case_name());
 
 // The build systems' parts run at once, each writing files of its own: neither reads,
 // writes or acts on the list, and --check only reads it.
@@ -180,7 +185,6 @@ class HostileList : public testing::TestWithParam<hostile_list> {};
 TEST_P(HostileList, RemovesNothingButAPlainNameInTheFolder)
 {
     const hostile_list& c = GetParam();
-    if (c.posix_only && on_windows) GTEST_SKIP() << "Windows makes no such file here";
     support::scratch dir;
     write_file(dir.path("a.wav"), wave_bytes(mono8("\x10\x20")));
     const planted p = {dir.dir, dir.path("out"), dir.path("out/romtone-sounds.list")};
@@ -268,6 +272,6 @@ std::vector<hostile_list> hostile_lists()
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, HostileList, testing::ValuesIn(hostile_lists()), support::case_name());
+INSTANTIATE_TEST_SUITE_P(Lists, HostileList, testing::ValuesIn(made_here(hostile_lists())), support::case_name());
 
 }  // namespace
