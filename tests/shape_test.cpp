@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
 
 #include <gtest/gtest.h>
@@ -348,6 +350,35 @@ TEST(ShapeRuns, GiveTheSameBytesEveryTime)
         ASSERT_TRUE(first.ok) << first.error;
         EXPECT_EQ(first.values, again.values);
         EXPECT_EQ(first.samples, again.samples);
+    }
+}
+
+// A broken MP3 on which libmpg123 reads scratch memory it never wrote: with the memory
+// before each run filled differently, both shapings still give the same values, and
+// normalizing clips nothing.
+TEST(ShapeRuns, ABrokenMp3GivesTheSameValuesWhateverTheMemoryHeld)
+{
+    const std::string mp3 = std::string(ROMTONE_FINDINGS) + "/fails-fuzz-shape-check.mp3";
+    shape_options normalized = at_rate(11025);
+    normalized.normalize = true;
+    std::vector<shaped> runs;
+    for (const unsigned char fill : {0x00, 0x41, 0xff}) {
+        // Blocks of the sizes a decoder takes, filled and given back to the allocator.
+        std::vector<unsigned char*> blocks;
+        for (size_t i = 0; i < 64; ++i) {
+            const size_t size = 4096 * (i % 17 + 1);
+            blocks.push_back(static_cast<unsigned char*>(std::malloc(size)));
+            std::memset(blocks.back(), fill, size);
+        }
+        for (unsigned char* block : blocks) std::free(block);
+        runs.push_back(shape_file(mp3, at_rate(0)));
+        runs.push_back(shape_file(mp3, normalized));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(runs[i].ok) << runs[i].error;
+        EXPECT_EQ(runs[i].values, runs[i % 2].values);
+        EXPECT_EQ(runs[i].report.clipped, 0u);
     }
 }
 

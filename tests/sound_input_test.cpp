@@ -1,10 +1,14 @@
 // libsndfile and libsoxr loaded and used on every system (on Windows, the DLLs beside
 // the programs): a stereo file written here read back as the mean of its channels, and
 // resampled to the frames the count gives.
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "shape.h"
 #include "support.h"
+#include "watchdog.h"
 
 namespace {
 
@@ -62,4 +66,54 @@ TEST(SoundInput, ReadsAStereoFileAsTheMeanOfItsChannels)
     EXPECT_EQ(report.to_rate, 8000u);
     sound_close(sound);
     std::fclose(stream);
+}
+
+// A "LIST" chunk whose part declares 4 GiB less 16 bytes, which libsndfile would walk
+// for ever where it meets one: as samples of a data chunk it is only samples.
+TEST(SoundInput, ALoopingListAmongTheSamplesIsRead)
+{
+    const support::scratch dir;
+    const std::string list = support::chunk("LIST", "INFO" + std::string("ISFT") + support::le32(0xfffffff0u) + "abcd");
+    support::wave_layout layout;
+    layout.bits_per_sample = 16;
+    layout.data = std::string(64, '\0') + list + std::string(64, '\0');
+    if (layout.data.size() % 2 != 0) layout.data += '\0';
+    const std::string path = dir.path("list_in_samples.wav");
+    support::write_file(path, support::wave_bytes(layout));
+    FILE* const stream = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(stream, nullptr);
+    std::string error;
+    sound_input* sound = sound_open(stream, error);
+    ASSERT_NE(sound, nullptr) << error;
+    EXPECT_EQ(sound_count_frames(sound, error), int64_t(layout.data.size() / 2));
+    sound_close(sound);
+    std::fclose(stream);
+
+    // The same chunk among the header's chunks is refused before libsndfile reads it.
+    layout.before_data = list;
+    layout.data = std::string(64, '\0');
+    support::write_file(path, support::wave_bytes(layout));
+    FILE* const again = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(sound_open(again, error), nullptr);
+    EXPECT_NE(error.find("LIST"), std::string::npos) << error;
+    std::fclose(again);
+}
+
+// The watchdog ends the process with status 1 and its line once an armed deadline
+// passes, and not once it is disarmed.
+TEST(SoundInputWatchdog, EndsTheProcessOnlyPastAnArmedDeadline)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            watchdog_say("can't read the sound s.wav: ");
+            watchdog_arm(std::chrono::steady_clock::now() + std::chrono::milliseconds(50), "it took too long\n");
+            for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        },
+        testing::ExitedWithCode(1), "");
+    watchdog_arm(std::chrono::steady_clock::now() + std::chrono::milliseconds(50), "it took too long\n");
+    watchdog_disarm();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    SUCCEED();
 }

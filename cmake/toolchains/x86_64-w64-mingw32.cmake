@@ -4,7 +4,7 @@ set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
 # The compilers of the posix thread model: the tests' GoogleTest needs std::mutex,
-# which GCC 12's win32 model lacks. romtone itself uses no threads and builds with either.
+# which GCC 12's win32 model lacks, and so does the thread of romtone's watchdog.
 set(mingw_triple x86_64-w64-mingw32)
 set(CMAKE_C_COMPILER ${mingw_triple}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${mingw_triple}-g++-posix)

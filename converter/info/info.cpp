@@ -14,6 +14,7 @@
 #include "shown_name.h"
 #include "sound_input.h"
 #include "sox_mending.h"
+#include "watchdog.h"
 
 namespace {
 
@@ -144,13 +145,17 @@ const char* command_refusal(const char* path, bool shown_as_is)
 
 bool info_say(const char* path, const examination& file)
 {
-    const bool shown_as_is = put_name(stdout, path);
-    std::fputs(": ", stdout);
-    say_cause(file);
     const bool converts = file.cause == file_converts;
     const bool mendable = sox_mends(file);
     const uint32_t rate = file.format.sample_rate;
     const bool lower_rate = (converts || mendable) && rate > highest_kept_rate;
+    const bool shown_as_is = put_name(stdout, path);
+    std::fputs(": ", stdout);
+    // libsndfile is asked before the line says more: where it runs out of time, the
+    // watchdog's words follow the name.
+    watchdog_say("");
+    const bool sndfile_reads = (mendable || lower_rate) && sounds_reads(path);
+    say_cause(file);
     // Frames that sox would read: what romtone writes, or a data chunk's declared frames.
     const uint64_t frames = converts ? file.values : file.info.frame_count;
     if (mendable) {
@@ -164,7 +169,7 @@ bool info_say(const char* path, const examination& file)
     if (lower_rate && frames != 0)
         std::printf(" (%llu byte%s)", static_cast<unsigned long long>(lower_values), plural(lower_values));
     const char* const why_not = mendable || lower_rate ? command_refusal(path, shown_as_is) : nullptr;
-    const bool sounds = (mendable || lower_rate) && why_not == nullptr && sounds_reads(path);
+    const bool sounds = sndfile_reads && why_not == nullptr;
     // The commands that follow are for this system's shells.
     if (mendable || lower_rate) std::printf(", in %s%s:", shell_name, sounds ? info_sounds_too : "");
     std::putchar('\n');

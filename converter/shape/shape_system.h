@@ -40,6 +40,12 @@ int64_t stream_tell(FILE* stream);
 // can be made.
 FILE* scratch_stream();
 
+// Makes memory that is allocated from here on begin as zeros where the system's
+// allocator can (glibc's M_PERTURB): libmpg123 1.31, under libsndfile, reads scratch
+// memory it never wrote when it decodes a broken Layer III frame, and would give
+// other values on each read of the same file. Returns true.
+bool allocations_zeroed();
+
 // Whether a library's load and the binding of its functions were done, and how they ended.
 struct library_once {
     bool tried = false;

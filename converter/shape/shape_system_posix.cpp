@@ -2,6 +2,9 @@
 #include "shape_system.h"
 
 #include <dlfcn.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/stat.h>
 
 void* library_load(const library_names& names, std::string& error)
@@ -23,6 +26,15 @@ library_function library_function_named(void* library, const char* name)
 const char* library_file(const library_names& names) { return names.soname; }
 
 void stream_binary(FILE*) {}
+
+bool allocations_zeroed()
+{
+#if defined(M_PERTURB)
+    // New blocks are filled with the complement of the value, freed ones with it.
+    mallopt(M_PERTURB, 0xff);
+#endif
+    return true;
+}
 
 int64_t stream_size(FILE* stream)
 {

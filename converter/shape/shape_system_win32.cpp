@@ -62,6 +62,9 @@ const char* library_file(const library_names& names) { return names.dll; }
 
 void stream_binary(FILE* stream) { _setmode(_fileno(stream), _O_BINARY); }
 
+// The libsndfile built for Windows reads no MP3, and MSVCRT's heap has no such setting.
+bool allocations_zeroed() { return true; }
+
 int64_t stream_size(FILE* stream)
 {
     struct _stat64 file;

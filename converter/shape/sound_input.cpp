@@ -6,9 +6,11 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cinttypes>
 #include <cstring>
 
 #include "shape_system.h"
+#include "watchdog.h"
 
 namespace {
 
@@ -34,7 +36,8 @@ bool sndfile_ready(std::string& error)
                    library_bind(library, sndfile_names, "sf_close", sf.close, why) &&
                    library_bind(library, sndfile_names, "sf_error", sf.error, why) &&
                    library_bind(library, sndfile_names, "sf_strerror", sf.strerror, why) &&
-                   library_bind(library, sndfile_names, "sf_command", sf.command, why);
+                   library_bind(library, sndfile_names, "sf_command", sf.command, why) &&
+                   allocations_zeroed();
         },
         error);
 }
@@ -54,6 +57,8 @@ struct sound_input {
     bool started;      // a frame was read since the file was opened
     SNDFILE* file;
     sound_source source;
+    std::chrono::nanoseconds time_left;  // of sound_time_allowed, for libsndfile's calls
+    std::string overrun;                 // the watchdog's words when that runs out
 };
 
 namespace {
@@ -202,8 +207,35 @@ bool list_loops(FILE* stream, int64_t length, bool big_endian)
     return false;
 }
 
+// Whether a "LIST" tag in the sound's bytes from..to starts a chunk that libsndfile
+// would read for ever.
+bool list_in_loops(const sound_input& sound, int64_t from, int64_t to, bool big_endian)
+{
+    std::vector<unsigned char> block(copy_block);
+    // Blocks overlap by the three bytes a tag may reach into the next.
+    for (int64_t at = from; at + 8 <= to; at += static_cast<int64_t>(block.size()) - 3) {
+        const size_t want = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(block.size()), to - at));
+        if (!stream_seek(sound.stream, sound.start + at, SEEK_SET)) return false;
+        const size_t got = std::fread(block.data(), 1, want, sound.stream);
+        for (size_t i = 0; i + 4 <= got; ++i) {
+            if (std::memcmp(&block[i], "LIST", 4) != 0) continue;
+            const int64_t tag_at = at + static_cast<int64_t>(i);
+            unsigned char length[4];
+            if (tag_at + 8 > sound.size || !stream_seek(sound.stream, sound.start + tag_at + 4, SEEK_SET) ||
+                !read4(sound.stream, length))
+                continue;
+            const int64_t chunk = size_of(length, big_endian);
+            if (list_loops(sound.stream, std::min(chunk, sound.size - tag_at - 8), big_endian)) return true;
+        }
+        if (got < want) return false;
+    }
+    return false;
+}
+
 // Whether the sound is a RIFF WAVE file with a LIST chunk that libsndfile would read
-// for ever. No file that any program wrote has one.
+// for ever. libsndfile steps a byte at a time past what is no tag, so it may meet a
+// LIST at any offset, not only where the chunk walk puts one: every "LIST" outside
+// the data chunk's samples is looked at. No file that any program wrote has one.
 bool riff_list_loops(const sound_input& sound)
 {
     FILE* const stream = sound.stream;
@@ -214,15 +246,46 @@ bool riff_list_loops(const sound_input& sound)
         return false;
     const bool big_endian = is(riff, "RIFX");
     if (!(big_endian || is(riff, "RIFF")) || !is(form, "WAVE")) return false;
+    // The samples, which libsndfile seeks past: from the data chunk's bytes to their end.
+    int64_t samples_from = sound.size;
+    int64_t samples_to = sound.size;
     for (int64_t at = 12; at + 8 <= sound.size;) {
         unsigned char tag[4];
         unsigned char length[4];
-        if (!stream_seek(stream, sound.start + at, SEEK_SET) || !read4(stream, tag) || !read4(stream, length)) return false;
+        if (!stream_seek(stream, sound.start + at, SEEK_SET) || !read4(stream, tag) || !read4(stream, length)) break;
         const int64_t chunk = size_of(length, big_endian);
-        if (is(tag, "LIST") && list_loops(stream, std::min(chunk, sound.size - at - 8), big_endian)) return true;
+        if (is(tag, "data")) {
+            samples_from = at + 8;
+            samples_to = std::min(sound.size, samples_from + chunk);
+            break;
+        }
         at += 8 + chunk + (chunk & 1);
     }
-    return false;
+    return list_in_loops(sound, 12, samples_from, big_endian) ||
+           list_in_loops(sound, samples_to, sound.size, big_endian);
+}
+
+// Runs call, a call into libsndfile, within what is left of the sound's time; past it
+// the watchdog ends the process.
+template <class Call>
+auto guarded(sound_input& sound, Call call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    watchdog_arm(start + sound.time_left, sound.overrun);
+    const auto result = call();
+    watchdog_disarm();
+    sound.time_left -= std::chrono::steady_clock::now() - start;
+    return result;
+}
+
+// The watchdog's words for a sound whose time ran out.
+std::string overrun_line(int64_t size)
+{
+    const auto allowed = std::chrono::duration_cast<std::chrono::milliseconds>(sound_time_allowed(size));
+    char line[256];
+    std::snprintf(line, sizeof line, sound_overrun, static_cast<double>(allowed.count()) / 1000,
+                  static_cast<long long>(size));
+    return line;
 }
 
 // Opens sound's stream from the sound's start; its error is libsndfile's own, or the stream's.
@@ -235,7 +298,7 @@ bool open_file(sound_input& sound, std::string& error)
         error = "it cannot be read again from its start";
         return false;
     }
-    sound.file = sf.open_virtual(&vio, SFM_READ, &info, &sound);
+    sound.file = guarded(sound, [&] { return sf.open_virtual(&vio, SFM_READ, &info, &sound); });
     if (sound.file == nullptr) {
         error = sound.stream_failed ? "reading it failed" : sf.strerror(nullptr);
         return false;
@@ -257,14 +320,22 @@ bool open_file(sound_input& sound, std::string& error)
 
 }  // namespace
 
+std::chrono::nanoseconds sound_time_allowed(int64_t bytes)
+{
+    constexpr int64_t mib = 1 << 20;
+    return sound_base_time + std::chrono::nanoseconds(sound_time_per_mib) * bytes / mib;
+}
+
 sound_input* sound_open(FILE* stream, std::string& error)
 {
     if (!sndfile_ready(error)) return nullptr;
     stream_binary(stream);
-    auto* sound = new sound_input{stream, nullptr, stream_tell(stream), stream_size(stream), false, false, nullptr, {}};
+    auto* sound = new sound_input{stream, nullptr, stream_tell(stream), stream_size(stream), false, false, nullptr, {}, {}, {}};
     const bool seekable = sound->start >= 0 && sound->size >= 0;
     if (seekable) sound->size = sound->size > sound->start ? sound->size - sound->start : 0;
     bool readable = seekable || copy_to_scratch(*sound, error);
+    sound->time_left = sound_time_allowed(std::max<int64_t>(sound->size, 0));
+    sound->overrun = overrun_line(std::max<int64_t>(sound->size, 0));
     if (readable && riff_list_loops(*sound)) {
         error = "a part of its LIST chunk declares a size of 2 GiB or more: the header is broken";
         readable = false;
@@ -283,7 +354,7 @@ int64_t sound_read(sound_input* sound, float* samples, int64_t count, std::strin
         return -1;
     }
     sound->started = true;
-    const sf_count_t got = sf.readf_float(sound->file, samples, count);
+    const sf_count_t got = guarded(*sound, [&] { return sf.readf_float(sound->file, samples, count); });
     if (sound->stream_failed) error = "reading it failed";
     else if (sf.error(sound->file) != SF_ERR_NO_ERROR) error = sf.strerror(sound->file);
     else return got;

@@ -12,6 +12,7 @@
 //     sound_close(sound);
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -32,6 +33,18 @@ struct sound_source {
     int level_bits;
     std::string format;  // libsndfile's names: "WAV (Microsoft), Signed 24 bit PCM"
 };
+
+// libsndfile, and the decoders it loads, have looped for ever on broken files. Its open
+// and reads of one sound share a time: sound_base_time, and sound_time_per_mib for
+// each MiB of the file (5 s for 1 MiB), where decoding takes well under a second. Past
+// it, the watchdog (watchdog.h) ends the process with the caller's words (watchdog_say)
+// and sound_overrun.
+inline constexpr std::chrono::seconds sound_base_time{2};
+inline constexpr std::chrono::seconds sound_time_per_mib{3};
+std::chrono::nanoseconds sound_time_allowed(int64_t bytes);
+// The rest of the watchdog's line: the seconds allowed and the file's bytes.
+inline constexpr char sound_overrun[] =
+    "libsndfile was still reading it after %.1f s, the most a file of %lld bytes may take: the file is broken\n";
 
 // Opens the sound that starts at stream's position; the stream stays the caller's, to
 // close after sound_close. A stream that cannot seek (a pipe) is first copied to a

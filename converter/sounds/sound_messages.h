@@ -38,6 +38,9 @@ inline constexpr char sounds_not_shaped[] = "romtone-sounds does not read %s eit
 inline constexpr char sounds_no_frame[] = "the sound %s holds no sample\n";
 // Reading or shaping a sound failed: the sound, and why.
 inline constexpr char sounds_shaping_failed[] = "can't shape the sound %s: %s\n";
+// What the line begins with where libsndfile runs out of time on a sound
+// (sound_overrun in sound_input.h ends it): the sound.
+inline constexpr char sounds_overrun[] = "can't read the sound %s: ";
 
 // --fit: the rate chosen, the bytes all the arrays take at it and the bytes given.
 inline constexpr char sounds_fitted[] = "the sounds fit at %u Hz: %llu of the %llu bytes given\n";

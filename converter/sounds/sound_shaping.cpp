@@ -10,6 +10,7 @@
 #include "rate_fit.h"
 #include "sound_input.h"
 #include "sound_messages.h"
+#include "watchdog.h"
 
 namespace {
 
@@ -67,6 +68,9 @@ bool open_shaped(const sound_entry& sound, shaped_input& in, std::string& error)
         error = system_reason(errno);
         return false;
     }
+    std::string prefix(std::snprintf(nullptr, 0, sounds_overrun, sound.path), '\0');
+    std::snprintf(prefix.data(), prefix.size() + 1, sounds_overrun, sound.path);
+    watchdog_say(prefix);
     in.sound = sound_open(in.stream, error);
     if (in.sound == nullptr) in.close();
     return in.sound != nullptr;
