@@ -37,8 +37,10 @@ cmake --build "$build" -j --target "${targets[@]}"
 
 artifacts="$build/fuzz-artifacts"
 mkdir -p "$artifacts"
-# New memory as zeros, as romtone asks of glibc, which ASan's allocator does not take.
-export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1:malloc_fill_byte=0:max_malloc_fill_size=2147483647
+# New memory as zeros, as romtone asks of glibc, which ASan's allocator does not take:
+# up to 1 MiB a block, which holds any decoder's state, so that the pages of the large
+# blocks ASan keeps in quarantine are not all made resident.
+export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1:malloc_fill_byte=0:max_malloc_fill_size=1048576
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 for target in "${targets[@]}"; do
