@@ -64,5 +64,7 @@ for target in "${targets[@]}"; do
         exit 1
     fi
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$probe/$target.log")
+    # In fork mode only the progress lines count them: "#1611855: cov: ...".
+    if [ -z "$runs" ]; then runs=$(grep -ao '^#[0-9]*' "$probe/$target.log" | tail -n 1 | tr -d '#'); fi
     echo "fuzz: $target ran $runs inputs, found nothing; corpus $(ls fuzz/corpus fuzz/findings | grep -c '\.') -> $(ls "$corpus" | wc -l)"
 done
