@@ -53,8 +53,8 @@ TEST(CArray, AnyCountHandedInAnyPiecesGivesTheSameText)
         const std::string expected = support::expected_text(values, "\n");
         for (const auto& pieces : piecings) {
             const std::string text = text_of(samples_for(values), pieces);
-            EXPECT_TRUE(text == expected) << count << " values in pieces of " << testing::PrintToString(pieces)
-                                          << ": " << text.size() << " bytes, expected " << expected.size();
+            EXPECT_PRED_FORMAT2(support::same_text, text, expected)
+                << count << " values in pieces of " << testing::PrintToString(pieces);
         }
     }
 }

@@ -55,6 +55,17 @@ long temporary_size(pid_t process, const std::string& folder)
     return -1;
 }
 
+// The seed of a test's random moments, printed so that a failing run can be repeated:
+// ROMTONE_TEST_SEED where it is given, a fresh one otherwise.
+unsigned random_seed()
+{
+    const char* const given = std::getenv("ROMTONE_TEST_SEED");
+    const unsigned seed = given != nullptr ? unsigned(std::strtoul(given, nullptr, 10)) : std::random_device{}();
+    std::cout << "random seed " << seed << " (ROMTONE_TEST_SEED=" << seed << " repeats it)\n";
+    testing::Test::RecordProperty("seed", std::to_string(seed));
+    return seed;
+}
+
 // Starts program with args, its standard streams on /dev/null and no core dump.
 pid_t start_quietly(const std::string& program, const std::vector<std::string>& args)
 {
@@ -117,7 +128,7 @@ TEST_P(Interrupted, LeavesTheOldOutputUnchangedAndEndsByTheSignal)
     ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
     EXPECT_EQ(WTERMSIG(status), GetParam().signal_number);
 
-    EXPECT_EQ(read_file(input + ".txt"), old_text);
+    EXPECT_PRED_FORMAT2(support::same_text, read_file(input + ".txt"), old_text);
     if (GetParam().temporary_removed || unnamed_files(dir.dir)) {
         EXPECT_EQ(dir.entries(), (std::vector<std::string>{"big.wav", "big.wav.txt"}));
     }
@@ -147,7 +158,7 @@ TEST(Fault, SigkillAtRandomMomentsLeavesNoTemporaryFile)
     ASSERT_EQ(support::run(native_romtone, {input}).status, 0);
     const auto whole = std::chrono::steady_clock::now() - start;
     const std::string new_text = read_file(input + ".txt");
-    std::mt19937 random(std::random_device{}());
+    std::mt19937 random(random_seed());
     constexpr int kills = 20;
     int killed = 0, left = 0, replaced = 0;
     for (int i = 0; i < kills; ++i) {
@@ -167,7 +178,8 @@ TEST(Fault, SigkillAtRandomMomentsLeavesNoTemporaryFile)
         }
         const std::string text = read_file(input + ".txt");
         replaced += text == new_text;
-        EXPECT_TRUE(text == old_text || text == new_text) << "kill " << i << " after " << delay.count() << " us";
+        EXPECT_PRED_FORMAT3(support::same_text_as_either, text, old_text, new_text)
+            << "kill " << i << " after " << delay.count() << " us";
     }
     EXPECT_EQ(left, 0);
     std::cout << "SIGKILL at random moments: " << killed << " of " << kills << " runs killed, " << left
@@ -215,7 +227,8 @@ TEST_P(KillLoop, LeavesNoEmptyOrPartialFileAndCountsCompleteOnes)
         const pid_t child = start_quietly(program, args);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+        ASSERT_EQ(WEXITSTATUS(status), 0);
         runs.push_back(std::chrono::steady_clock::now() - start);
     }
     std::sort(runs.begin(), runs.end());
@@ -225,7 +238,7 @@ TEST_P(KillLoop, LeavesNoEmptyOrPartialFileAndCountsCompleteOnes)
         if (name != "beep.wav") new_texts[name] = read_file(out + "/" + name);
     ASSERT_EQ(new_texts.size(), GetParam().sounds ? 4u : 1u);
 
-    std::mt19937 random(std::random_device{}());
+    std::mt19937 random(random_seed());
     constexpr int kills = 1000;
     int killed = 0, complete = 0, empty = 0, partial = 0;
     for (int i = 0; i < kills; ++i) {
@@ -240,8 +253,10 @@ TEST_P(KillLoop, LeavesNoEmptyOrPartialFileAndCountsCompleteOnes)
         for (const auto& name : support::entries_of(out)) {
             const std::string path = out + "/" + name, text = read_file(path);
             if (!name.starts_with(".romtone-")) {
-                EXPECT_TRUE(name == "beep.wav" || text == new_texts[name] || text == old_text(name))
-                    << name << " is neither old nor new after kill " << i;
+                if (name != "beep.wav") {
+                    EXPECT_PRED_FORMAT3(support::same_text_as_either, text, new_texts[name], old_text(name))
+                        << name << " after kill " << i;
+                }
                 continue;
             }
             bool whole_text = false;
@@ -386,7 +401,7 @@ TEST(Fault, AReadErrorIsAFailureThatKeepsTheOldOutput)
         const auto result = under_strace({"-o", "/dev/null", "-e", "inject=read:error=EIO:when=" + std::to_string(failing)});
         EXPECT_EQ(result.out, support::cannot_read);
         EXPECT_EQ(result.status, 1);
-        EXPECT_TRUE(read_file(input + ".txt") == old_text) << "the old output was replaced";
+        EXPECT_PRED_FORMAT2(support::same_text, read_file(input + ".txt"), old_text) << "the old output was replaced";
         EXPECT_EQ(dir.entries(), (std::vector<std::string>{"in.wav", "in.wav.txt", "trace"}));
     }
 }
@@ -527,7 +542,7 @@ TEST(Fault, AnInterruptedSoundsRunLeavesEachFileWholeOrAsItWas)
     std::filesystem::create_directory(out);
     const std::string old_text = "an older sound\n";
     support::write_file(out + "/big_wav.c", old_text);
-    std::mt19937 random(std::random_device{}());
+    std::mt19937 random(random_seed());
     std::vector<int> signals = {SIGINT, SIGTERM, SIGHUP};
     if (unnamed_files(out)) signals.push_back(SIGKILL);
     for (int signal_number : signals) {
@@ -535,7 +550,8 @@ TEST(Fault, AnInterruptedSoundsRunLeavesEachFileWholeOrAsItWas)
         const pid_t child = start_quietly(native_romtone_sounds, {out, input});
         int status = 0;
         ASSERT_TRUE(interrupt_at(child, out, bytes, signal_number, status)) << "status " << status;
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal_number) << "status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+        EXPECT_EQ(WTERMSIG(status), signal_number);
         EXPECT_EQ(support::entries_of(out), std::vector<std::string>{"big_wav.c"}) << "at " << bytes << " bytes";
         EXPECT_EQ(read_file(out + "/big_wav.c"), old_text);
     }

@@ -19,19 +19,7 @@
 namespace {
 
 using ima_test::made_sound;
-using ima_test::shell_in;
-
-// The SNR in dB of the first source.size() samples of decoded against source.
-double snr(const std::vector<int16_t>& source, const std::vector<int16_t>& decoded)
-{
-    double signal = 0, noise = 0;
-    for (size_t i = 0; i < source.size(); ++i) {
-        const double error = double(source[i]) - decoded[i];
-        signal += double(source[i]) * source[i];
-        noise += error * error;
-    }
-    return 10 * std::log10(signal / noise);
-}
+using ima_test::snr;
 
 std::string decibels(double value)
 {
@@ -58,27 +46,14 @@ TEST_P(ImaInterop, SoxDecodesItExactlyAndItsSnrIsAtLeastThePeers)
     const std::vector<int16_t> ours = ima_test::expect_decoded_alike(dir, blocks, source.size(), rate);
 
     // The peers, each decoded by its own decoder.
-    const struct {
-        const char* name;
-        const char* command;
-    } peers[] = {
-        {"ffmpeg", "ffmpeg -nostdin -loglevel error -i in.wav -c:a adpcm_ima_wav peer.wav && "
-                   "ffmpeg -nostdin -loglevel error -i peer.wav -f s16le peer.raw"},
-        {"ffmpeg -trellis 8", "ffmpeg -nostdin -loglevel error -i in.wav -c:a adpcm_ima_wav -trellis 8 peer.wav && "
-                              "ffmpeg -nostdin -loglevel error -i peer.wav -f s16le peer.raw"},
-        {"sox", "sox -D in.wav -e ima-adpcm peer.wav && sox peer.wav -t raw -e signed -b 16 -L peer.raw"},
-    };
+    std::vector<ima_test::peer_snr> peers;
+    ASSERT_NO_FATAL_FAILURE(ima_test::peer_snrs(dir, source, peers));
     const double romtone = snr(source, ours);
     std::string row = "SNR, " + std::string(GetParam().name) + ": romtone " + decibels(romtone);
     double best_peer = -INFINITY;
     for (const auto& peer : peers) {
-        const auto run = shell_in(dir, "rm -f peer.wav peer.raw && " + std::string(peer.command));
-        ASSERT_EQ(run.status, 0) << peer.name << ": " << run.err;
-        const std::vector<int16_t> decoded = ima_test::read_samples(dir.path("peer.raw"));
-        ASSERT_GE(decoded.size(), source.size()) << peer.name;
-        const double value = snr(source, decoded);
-        best_peer = std::max(best_peer, value);
-        row += ", " + std::string(peer.name) + " " + decibels(value);
+        best_peer = std::max(best_peer, peer.snr);
+        row += ", " + std::string(peer.name) + " " + decibels(peer.snr);
     }
     // Beside them, what reaches the pin: romtone's 8-bit values (each sample's high
     // byte) and the 8-bit values of the decoded samples.

@@ -1,17 +1,15 @@
 // romtone-sounds --codec ima against programs nobody here wrote: its C files compiled
 // by the host's compilers, beside a library of romtone's values in one program, whose
 // IMA array behind a WAV header of format 0x11 sox decodes to exactly the samples of
-// the decoder here (ffmpeg within its rounding), and whose preview's values are those
-// at the pin of sox's decoding; and a sketch that hands an IMA array to romtone_play
-// does not compile.
-#include <memory>
+// the decoder here (ffmpeg within its rounding), as near the source as the encodings
+// of sox and ffmpeg are, and whose preview's values are those at the pin of sox's
+// decoding (ima_values.py); and a sketch that hands an IMA array to romtone_play does
+// not compile.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "ima_adpcm.h"
-#include "ima_array.h"
 #include "ima_wave.h"
 #include "support.h"
 
@@ -60,6 +58,7 @@ TEST_P(ImaSounds, TwoLibrariesOfEachCodecInOneProgramHoldTheValuesAndTheBlocksSo
 {
     REQUIRE_TOOL("sox");
     REQUIRE_TOOL("ffmpeg");
+    REQUIRE_TOOL("python3");
     REQUIRE_TOOL(GetParam().tool);
     support::scratch dir;
     uint32_t rate = 0;
@@ -83,27 +82,35 @@ TEST_P(ImaSounds, TwoLibrariesOfEachCodecInOneProgramHoldTheValuesAndTheBlocksSo
     const auto ran = ima_test::shell_in(dir, "./two");
     ASSERT_EQ(ran.status, 0) << ran.err;
     const size_t count = source.size();
-    const size_t bytes = ima_encoded_size(count);
+    // The IMA array's length is the one whose blocks sox decodes to count samples, below.
+    const std::string written = read_file(dir.path("ima.bin"));
     const std::string rate_text = std::to_string(rate);
     EXPECT_EQ(ran.out, "0 " + std::to_string(count) + " " + std::to_string(count) + " " + rate_text + "\n1 " +
-                           std::to_string(count) + " " + std::to_string(bytes) + " " + rate_text + "\n");
+                           std::to_string(count) + " " + std::to_string(written.size()) + " " + rate_text + "\n");
 
     // Romtone's values: each sample's high byte, offset by 128.
     std::string values;
     for (const int16_t sample : source) values += char((uint16_t(sample) >> 8) ^ 0x80);
-    EXPECT_TRUE(read_file(dir.path("pcm.bin")) == values);
-    // The 16-bit samples straight to the encoder, with no dither.
-    const std::string written = read_file(dir.path("ima.bin"));
-    std::vector<uint8_t> blocks(bytes);
-    auto search = std::make_unique<ima_search>();
-    ima_encode(source.data(), count, blocks.data(), *search);
-    EXPECT_TRUE(written == std::string(blocks.begin(), blocks.end()));
+    EXPECT_PRED_FORMAT2(support::same_text, read_file(dir.path("pcm.bin")), values);
+    // The 16-bit samples go straight to the encoder, with no dither: sox's decoding is
+    // as near the source as the peers' own encodings (8 bits first would fall behind
+    // ffmpeg's trellis on speech).
     const std::vector<int16_t> decoded =
         ima_test::expect_decoded_alike(dir, std::vector<uint8_t>(written.begin(), written.end()), count, rate);
-    // A preview holds the values at the pin of what sox decodes.
-    std::vector<uint8_t> at_pin(count);
-    for (size_t i = 0; i < count; ++i) at_pin[i] = ima_pin_value(decoded[i]);
-    EXPECT_TRUE(ima_pin_values(source) == at_pin);
+    std::vector<ima_test::peer_snr> peers;
+    ASSERT_NO_FATAL_FAILURE(ima_test::peer_snrs(dir, source, peers));
+    for (const auto& peer : peers) EXPECT_GE(ima_test::snr(source, decoded), peer.snr) << peer.name;
+
+    // A preview holds the values at the pin of what sox decodes from the same run's array.
+    const auto previewed = run_romtone_sounds({"--codec", "ima", "--preview", dir.path("preview"),
+                                               dir.path("ima_preview"), "ima_in=" + dir.path("in.wav")});
+    ASSERT_EQ(previewed.status, 0) << previewed.out;
+    const auto at_pin = ima_test::shell_in(dir, "python3 '" IMA_VALUES "' ima_preview/ima_in.c at_pin.wav && "
+                                                "python3 '" WAVE_UTIL "' values at_pin.wav");
+    ASSERT_EQ(at_pin.status, 0) << at_pin.err;
+    const auto preview = ima_test::shell_in(dir, "python3 '" WAVE_UTIL "' values preview/ima_in.wav");
+    ASSERT_EQ(preview.status, 0) << preview.err;
+    EXPECT_PRED_FORMAT2(support::same_text, preview.out, at_pin.out);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, ImaSounds, testing::ValuesIn(ima_test::made_sounds), support::case_name());

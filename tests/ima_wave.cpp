@@ -1,6 +1,7 @@
 #include "ima_wave.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -87,6 +88,38 @@ std::vector<int16_t> expect_decoded_alike(const support::scratch& dir, const std
         most_apart = std::max(most_apart, std::abs(ffmpeg[i] - ours[i]));
     EXPECT_LE(most_apart, 64);
     return ours;
+}
+
+double snr(const std::vector<int16_t>& source, const std::vector<int16_t>& decoded)
+{
+    double signal = 0, noise = 0;
+    for (size_t i = 0; i < source.size(); ++i) {
+        const double error = double(source[i]) - decoded[i];
+        signal += double(source[i]) * source[i];
+        noise += error * error;
+    }
+    return 10 * std::log10(signal / noise);
+}
+
+void peer_snrs(const support::scratch& dir, const std::vector<int16_t>& source, std::vector<peer_snr>& peers)
+{
+    const struct {
+        const char* name;
+        const char* command;
+    } encoders[] = {
+        {"ffmpeg", "ffmpeg -nostdin -loglevel error -i in.wav -c:a adpcm_ima_wav peer.wav && "
+                   "ffmpeg -nostdin -loglevel error -i peer.wav -f s16le peer.raw"},
+        {"ffmpeg -trellis 8", "ffmpeg -nostdin -loglevel error -i in.wav -c:a adpcm_ima_wav -trellis 8 peer.wav && "
+                              "ffmpeg -nostdin -loglevel error -i peer.wav -f s16le peer.raw"},
+        {"sox", "sox -D in.wav -e ima-adpcm peer.wav && sox peer.wav -t raw -e signed -b 16 -L peer.raw"},
+    };
+    for (const auto& encoder : encoders) {
+        const auto run = shell_in(dir, "rm -f peer.wav peer.raw && " + std::string(encoder.command));
+        ASSERT_EQ(run.status, 0) << encoder.name << ": " << run.err;
+        const std::vector<int16_t> decoded = read_samples(dir.path("peer.raw"));
+        ASSERT_GE(decoded.size(), source.size()) << encoder.name;
+        peers.push_back({encoder.name, snr(source, decoded)});
+    }
 }
 
 }  // namespace ima_test

@@ -39,4 +39,16 @@ size_t decoded_count(size_t count);
 std::vector<int16_t> expect_decoded_alike(const support::scratch& dir, const std::vector<uint8_t>& blocks,
                                           size_t count, uint32_t rate);
 
+// The SNR in dB of the first source.size() samples of decoded against source.
+double snr(const std::vector<int16_t>& source, const std::vector<int16_t>& decoded);
+
+// An encoder of programs nobody here wrote, and the SNR of its encoding.
+struct peer_snr {
+    const char* name;
+    double snr;
+};
+// The SNRs of ffmpeg's encoder (plain and with -trellis 8) and sox's on dir/in.wav,
+// whose samples are source, each decoded by its own decoder.
+void peer_snrs(const support::scratch& dir, const std::vector<int16_t>& source, std::vector<peer_snr>& peers);
+
 }  // namespace ima_test

@@ -60,7 +60,8 @@ TEST_P(Finding, EachCommandAnswersInTimeAndARefusalLeavesNothing)
         const auto start = std::chrono::steady_clock::now();
         const support::run_result run = command.info ? support::run_romtone_info(args) : support::run_romtone_sounds(args);
         EXPECT_LE(std::chrono::steady_clock::now() - start, bound);
-        EXPECT_TRUE(run.status == 0 || run.status == 1) << run.status << "\n" << run.out << run.err;
+        EXPECT_GE(run.status, 0) << run.out << run.err;
+        EXPECT_LE(run.status, 1) << run.out << run.err;
         if (run.status == 1 && !command.info) {
             EXPECT_EQ(dir.entries(), std::vector<std::string>{});
         }

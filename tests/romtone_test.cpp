@@ -155,7 +155,7 @@ TEST(Command, LongInputsCrossEveryBlockBoundary)
         const std::string input = dir.path("long.wav");
         support::write_file(input, wave_bytes(layout));
         ASSERT_EQ(run_romtone({input}).status, 0);
-        EXPECT_TRUE(read_file(input + ".txt") == expected_text(values)) << bits << " bits";
+        EXPECT_PRED_FORMAT2(support::same_text, read_file(input + ".txt"), expected_text(values)) << bits << " bits";
     }
 }
 

@@ -118,7 +118,8 @@ TEST(Windows, ParallelRunsOnOneOutputAllReplaceIt)
         EXPECT_EQ(results[i].out, "") << "run " << i;
         EXPECT_EQ(results[i].status, 0) << "run " << i;
     }
-    EXPECT_TRUE(read_file(input + ".txt") == expected_text(std::vector<uint8_t>(samples.begin(), samples.end())))
+    EXPECT_PRED_FORMAT2(support::same_text, read_file(input + ".txt"),
+                        expected_text(std::vector<uint8_t>(samples.begin(), samples.end())))
         << "the output is not one run's whole text";
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"s.wav", "s.wav.txt"}));
 }
@@ -196,7 +197,7 @@ TEST_P(Interrupted, LeavesNoTemporaryFile)
     ASSERT_FALSE(exited) << "romtone ended (status " << status << ") before it could be interrupted";
 
     EXPECT_EQ(status, GetParam().status);
-    EXPECT_TRUE(read_file(input + ".txt") == old_text) << "the old output was replaced";
+    EXPECT_PRED_FORMAT2(support::same_text, read_file(input + ".txt"), old_text) << "the old output was replaced";
     EXPECT_EQ(dir.entries(), (std::vector<std::string>{"big.wav", "big.wav.txt"}));
 }
 

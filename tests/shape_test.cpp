@@ -441,10 +441,11 @@ TEST(ShapeGain, NormalizeTakesThePeakToFullScaleAndClipsNothing)
             EXPECT_NEAR(result.report.gain_db, 20, 0.5);
             if (bits == 8) {
                 const auto [low, high] = std::minmax_element(result.values.begin(), result.values.end());
-                EXPECT_TRUE(*low == 0x00 || *high == 0xFF) << int(*low) << ".." << int(*high);
+                // The end nearer full scale reaches it.
+                EXPECT_EQ(std::min(int(*low), 0xFF - int(*high)), 0) << int(*low) << ".." << int(*high);
             } else {
                 const auto [low, high] = std::minmax_element(result.samples.begin(), result.samples.end());
-                EXPECT_TRUE(*low == -32768 || *high == 32767) << *low << ".." << *high;
+                EXPECT_EQ(std::min(*low + 32768, 32767 - *high), 0) << *low << ".." << *high;
             }
         }
 }

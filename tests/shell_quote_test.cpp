@@ -15,6 +15,8 @@ struct quoted_name {
     std::string windows;  // as cmd and PowerShell are given it, or why not
 };
 
+void PrintTo(const quoted_name& q, std::ostream* os) { *os << q.name; }
+
 // Windows' side ends with "!" where no command is given: then it is why not.
 const quoted_name quoted_names[] = {
     {"beep.wav", "./beep.wav", "\"./beep.wav\""},

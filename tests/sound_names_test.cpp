@@ -61,6 +61,8 @@ struct name_case {
     bool far = false;    // --far
 };
 
+void PrintTo(const name_case& c, std::ostream* os) { *os << c.name; }
+
 class Names : public testing::TestWithParam<name_case> {};
 
 TEST_P(Names, AreRefusedOnlyWhereTheyWouldBreakAProgramOrAFile)

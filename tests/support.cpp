@@ -209,4 +209,36 @@ std::string expected_text(const std::vector<uint8_t>& values, const std::string&
     return with_line_end(text + "\n};\n", line_end);
 }
 
+namespace {
+
+// Where text first parts from expected, with a few bytes of each from there.
+std::string parting(const std::string& text, const std::string& expected)
+{
+    const size_t at = size_t(std::mismatch(text.begin(), text.begin() + std::min(text.size(), expected.size()),
+                                           expected.begin()).first - text.begin());
+    const auto from = [at](const std::string& s) { return testing::PrintToString(s.substr(at, 40)); };
+    return std::to_string(text.size()) + " bytes against " + std::to_string(expected.size()) + ", parting at byte " +
+           std::to_string(at) + ": " + from(text) + " against " + from(expected);
+}
+
+}  // namespace
+
+testing::AssertionResult same_text(const char* text_expression, const char* expected_expression,
+                                   const std::string& text, const std::string& expected)
+{
+    if (text == expected) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << text_expression << " is not " << expected_expression << ": "
+                                       << parting(text, expected);
+}
+
+testing::AssertionResult same_text_as_either(const char* text_expression, const char* first_expression,
+                                             const char* second_expression, const std::string& text,
+                                             const std::string& first, const std::string& second)
+{
+    if (text == first || text == second) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << text_expression << " is neither " << first_expression << " ("
+                                       << parting(text, first) << ") nor " << second_expression << " ("
+                                       << parting(text, second) << ")";
+}
+
 }  // namespace support

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "info_messages.h"
 #include "messages.h"
 
@@ -130,6 +132,15 @@ struct case_name {
         return test_name(info.param.name);
     }
 };
+
+// For EXPECT_PRED_FORMAT2 on texts too long for EXPECT_EQ to print: text is expected,
+// or the failure gives both sizes and the bytes of each where they first part.
+testing::AssertionResult same_text(const char* text_expression, const char* expected_expression,
+                                   const std::string& text, const std::string& expected);
+// For EXPECT_PRED_FORMAT3: text is one of the two, or the failure says where it parts from each.
+testing::AssertionResult same_text_as_either(const char* text_expression, const char* first_expression,
+                                             const char* second_expression, const std::string& text,
+                                             const std::string& first, const std::string& second);
 
 // The text the command should write for these 8-bit values, built independently,
 // with the line end of text mode, or the one given.

@@ -2,48 +2,57 @@
 # Sketches built by Debian's arduino-builder against the Arduino library from
 # the build's zip, run in simavr: the builder's image, as its .hex has it, with
 # the .mmcu section of examples/arduino-uno/simavr.c (the part, the clock, a VCD
-# trace of OCR2A, PB3 and DDB3) and of simavr_sketch.c (arduino.sh's simulate). vcd_pwm.py then checks pin 11 against what Python's wave module reads,
-# each sound framed by silence, ramps to it and back from it (steps of 1 a PWM
+# trace of OCR2A, PB3 and DDB3) and of simavr_sketch.c (arduino.sh's simulate).
+# vcd_pwm.py then checks pin 11 against what Python's wave module reads, each
+# sound framed by silence, ramps to it and back from it (steps of 1 a PWM
 # period, the pin's duty following them within 2/256 over each 8 periods) and
-# OCR2A given back (0, as the core leaves it):
-# - two sounds made by romtone-sounds, espeak-ng's speech at 8000 Hz and a
-#   16-bit 11025 Hz file: every value in order, the mean spacing within 0.2 %
-#   of 1/rate (the core's millis() interrupt delays a write now and then), the
-#   duty within 2/256;
-# - sounds at 1 Hz (three values), 300 Hz, 22050 Hz and ROMTONE_MAX_RATE (the
-#   PWM's 62500 Hz): every value in order at the mean spacing, where a call at
-#   0 Hz and one at ROMTONE_MAX_RATE + 1 return false at once, writing nothing,
-#   and after each sound Timer1's and Timer2's settings and pin 11's direction
-#   are as before (the sketch stops playing, or writes 0xff, where they are not);
-# - IMA ADPCM sounds (made by romtone-sounds --codec ima), by romtone_play_sound from the
-#   table: speech at 8000 Hz, then 1 Hz, a chirp at 22050 Hz and 62500 Hz, every
-#   value written the one sox's decoding of the same bytes gives, mapped to 8
-#   bits, in order at the mean spacing;
-# - what decoding costs, measured by a sketch and printed on simavr's console
-#   (simavr_sketch.c): the decoder's clocks a sample, and the stack of
-#   romtone_play_sound on IMA against romtone_play's on PCM, at most 12 more;
-# - in the background, romtone_start from loop(), which toggles pin 13 (PB5,
-#   traced) meanwhile: PCM at 8000, 11025 and 62500 Hz, IMA at 8000, 22050 and
-#   31250 Hz, every value in order at the mean spacing while pin 13 changes at
-#   least every 100 us (200 us for IMA); romtone_stop 300 ms into a sound, which
-#   ends its values where pin 2 marks the call and ramps back from the last
-#   within three PWM periods, returning once the timers are given back; a
-#   looped 0.1 s sound three times over with no interval longer than 1.5
-#   samples; romtone_volume(128) on romtone_play_sound's and romtone_start's
-#   values, each the formula's; what the interrupt costs (the share of the CPU a
-#   loop keeps, and its clocks a sample), and romtone_start refusing IMA at
-#   62500 Hz.
-# The figures are printed. Each sketch ends the run asleep with interrupts off.
+# OCR2A given back (0, as the core leaves it). Each check below is a function
+# saying what it checks; the figures are printed. Each sketch ends the run
+# asleep with interrupts off.
 #   arduino_simavr.sh BUILD_DIR SOURCE_DIR VERSION
 source "$(dirname "$0")/common.sh"
 source "$here/arduino.sh"
-build=$1 source=$2 version=$3
-need espeak-ng sox
-simavr_sketchbook "$build" "$version" "$source" uno
-sounds=$build/romtone-sounds
 
-speech_and_chirp
-new_sketch "$sounds" Voice "$scratch/speech.wav" "$scratch/chirp.wav" <<'SKETCH'
+# The sounds the sketches play, in $scratch: speech.wav and chirp.wav
+# (speech_and_chirp); rate1.wav (three values at 1 Hz) and rate300, rate22050
+# and rate62500.wav; for IMA ADPCM, 16-bit speech16.wav at 8000 Hz,
+# chirp22050.wav, ima62500.wav and ima31250.wav; short.wav, 15 values at
+# 62500 Hz; loop.wav (0.1 s) and thrice.wav, three of it; half.wav, the speech
+# at volume 128.
+make_sounds() {
+    local rate
+    speech_and_chirp
+    wave_util write "$scratch/rate1.wav" 1 40c080 1
+    for rate in 300 22050 62500; do
+        sox -n -r "$rate" -b 8 -c 1 "$scratch/rate$rate.wav" synth 0.05 sine 100 vol 0.8
+    done
+    sox "$scratch/speech-22050.wav" -r 8000 -b 16 "$scratch/speech16.wav"
+    sox -n -r 22050 -b 16 -c 1 "$scratch/chirp22050.wav" synth 0.3 sine 300-6000 vol 0.8
+    sox -n -r 62500 -b 16 -c 1 "$scratch/ima62500.wav" synth 0.05 sine 1000-9000 vol 0.9
+    sox -n -r 31250 -b 16 -c 1 "$scratch/ima31250.wav" synth 0.1 sine 1000-9000 vol 0.9
+    wave_util write "$scratch/short.wav" 1 "$(python3 -c 'print(bytes(range(0, 240, 16)).hex())')" 62500
+    sox -n -r 8000 -b 8 -c 1 "$scratch/loop.wav" synth 0.1 sine 300-900 vol 0.8
+    sox "$scratch/loop.wav" "$scratch/loop.wav" "$scratch/loop.wav" "$scratch/thrice.wav"
+    # romtone_volume(128): each value 128 + (((v - 128) * 129 + 128) >> 8).
+    python3 - "$scratch/speech.wav" "$scratch/half.wav" <<'PYTHON'
+import sys, wave
+with wave.open(sys.argv[1], "rb") as source:
+    rate, data = source.getframerate(), source.readframes(source.getnframes())
+with wave.open(sys.argv[2], "wb") as out:
+    out.setnchannels(1), out.setsampwidth(1), out.setframerate(rate)
+    out.writeframes(bytes(128 + (((v - 128) * 129 + 128) >> 8) for v in data))
+PYTHON
+}
+
+# The figure NAME that the last sketch printed on simavr's console.
+figure() { sed -n "s/^O:$1 \([0-9]*\)\r\?\$/\1/p" "$scratch/simavr.log" | head -1; }
+
+# Two sounds made by romtone-sounds, espeak-ng's speech at 8000 Hz and a 16-bit
+# 11025 Hz file, by romtone_play: every value in order, the mean spacing within
+# 0.2 % of 1/rate (the core's millis() interrupt delays a write now and then),
+# the duty within 2/256.
+check_speech_and_chirp() {
+    new_sketch "$sounds" Voice "$scratch/speech.wav" "$scratch/chirp.wav" <<'SKETCH'
 #include <avr/sleep.h>
 #include <Romtone.h>
 
@@ -62,18 +71,19 @@ void loop()
 {
 }
 SKETCH
-simulate Voice
-pin_check "$scratch/Voice.vcd" OCR2A PB3 DDB3 62500 "$scratch/speech.wav" "$scratch/chirp.wav" \
-    || fail "pin 11 did not play the speech and the chirp as Python's wave module reads them"
+    simulate Voice
+    pin_check "$scratch/Voice.vcd" OCR2A PB3 DDB3 62500 "$scratch/speech.wav" "$scratch/chirp.wav" \
+        || fail "pin 11 did not play the speech and the chirp as Python's wave module reads them"
+}
 
-# Rates: a few values each, up to the highest the player keeps.
-wave_util write "$scratch/rate1.wav" 1 40c080 1
-rate_sounds=("$scratch/rate1.wav")
-for rate in 300 22050 62500; do
-    sox -n -r "$rate" -b 8 -c 1 "$scratch/rate$rate.wav" synth 0.05 sine 100 vol 0.8
-    rate_sounds+=("$scratch/rate$rate.wav")
-done
-new_sketch "$sounds" Rates "${rate_sounds[@]}" <<'SKETCH'
+# Sounds at 1 Hz (three values), 300 Hz, 22050 Hz and ROMTONE_MAX_RATE (the
+# PWM's 62500 Hz): every value in order at the mean spacing, where a call at 0 Hz
+# and one at ROMTONE_MAX_RATE + 1 return false at once, writing nothing, and
+# after each sound Timer1's and Timer2's settings and pin 11's direction are as
+# before (the sketch stops playing, or writes 0xff, where they are not).
+check_rates() {
+    local rate_sounds=("$scratch/rate1.wav" "$scratch/rate300.wav" "$scratch/rate22050.wav" "$scratch/rate62500.wav")
+    new_sketch "$sounds" Rates "${rate_sounds[@]}" <<'SKETCH'
 #include <avr/sleep.h>
 #include <Romtone.h>
 
@@ -118,13 +128,12 @@ void loop()
 {
 }
 SKETCH
-simulate Rates
-pin_check --no-duty "$scratch/Rates.vcd" OCR2A PB3 DDB3 62500 "${rate_sounds[@]}" \
-    || fail "the rates were not kept"
+    simulate Rates
+    pin_check --no-duty "$scratch/Rates.vcd" OCR2A PB3 DDB3 62500 "${rate_sounds[@]}" \
+        || fail "the rates were not kept"
+}
 
-# IMA ADPCM, decoded as it plays: speech at 8000 Hz, then 1 Hz, a 16-bit chirp
-# at 22050 Hz and the highest rate (whose samples hold too few PWM periods for
-# the duty), each sound of the table by romtone_play_sound.
+# A sketch that plays each sound of its table by romtone_play_sound.
 play_table='#include <avr/sleep.h>
 #include <Romtone.h>
 
@@ -143,26 +152,33 @@ void setup()
 void loop()
 {
 }'
-sox "$scratch/speech-22050.wav" -r 8000 -b 16 "$scratch/speech16.wav"
-sox -n -r 22050 -b 16 -c 1 "$scratch/chirp22050.wav" synth 0.3 sine 300-6000 vol 0.8
-new_sketch "$sounds" ImaVoice <<<"$play_table"
-ima_sketch_sounds "$sounds" ImaVoice "$scratch/speech16.wav"
-simulate ImaVoice
-pin_check "$scratch/ImaVoice.vcd" OCR2A PB3 DDB3 62500 "$scratch/ima/expected/speech16.wav" \
-    || fail "pin 11 did not play the IMA speech as sox decodes it"
-sox -n -r 62500 -b 16 -c 1 "$scratch/ima62500.wav" synth 0.05 sine 1000-9000 vol 0.9
-new_sketch "$sounds" ImaRates <<<"$play_table"
-ima_sketch_sounds "$sounds" ImaRates "$scratch/rate1.wav" "$scratch/chirp22050.wav" "$scratch/ima62500.wav"
-simulate ImaRates
-pin_check --no-duty "$scratch/ImaRates.vcd" OCR2A PB3 DDB3 62500 "$scratch/ima/expected/"{rate1,chirp22050,ima62500}.wav \
-    || fail "the IMA sounds' rates were not kept"
 
-# What decoding costs: the stack that romtone_play_sound takes for an IMA sound
-# against romtone_play's for PCM (the stack painted below the caller, the lowest
-# byte changed found after; the library has no RAM of its own besides), and the
-# decoder's clocks a sample, counted by Timer1 at the CPU's clock around each
-# value read, with interrupts off, less the counting's own.
-new_sketch "$sounds" Costs <<'SKETCH'
+# IMA ADPCM sounds (made by romtone-sounds --codec ima), decoded as they play, by
+# romtone_play_sound from the table: speech at 8000 Hz, then 1 Hz, a 16-bit
+# chirp at 22050 Hz and 62500 Hz (whose samples hold too few PWM periods for the
+# duty), every value written the one sox's decoding of the same bytes gives,
+# mapped to 8 bits, in order at the mean spacing.
+check_ima() {
+    new_sketch "$sounds" ImaVoice <<<"$play_table"
+    ima_sketch_sounds "$sounds" ImaVoice "$scratch/speech16.wav"
+    simulate ImaVoice
+    pin_check "$scratch/ImaVoice.vcd" OCR2A PB3 DDB3 62500 "$scratch/ima/expected/speech16.wav" \
+        || fail "pin 11 did not play the IMA speech as sox decodes it"
+    new_sketch "$sounds" ImaRates <<<"$play_table"
+    ima_sketch_sounds "$sounds" ImaRates "$scratch/rate1.wav" "$scratch/chirp22050.wav" "$scratch/ima62500.wav"
+    simulate ImaRates
+    pin_check --no-duty "$scratch/ImaRates.vcd" OCR2A PB3 DDB3 62500 "$scratch/ima/expected/"{rate1,chirp22050,ima62500}.wav \
+        || fail "the IMA sounds' rates were not kept"
+}
+
+# What decoding costs, measured by a sketch and printed on simavr's console
+# (simavr_sketch.c): the stack that romtone_play_sound takes for an IMA sound
+# against romtone_play's for PCM, at most 12 more (the stack painted below the
+# caller, the lowest byte changed found after; the library has no RAM of its own
+# besides), and the decoder's clocks a sample, counted by Timer1 at the CPU's
+# clock around each value read, with interrupts off, less the counting's own.
+check_costs() {
+    new_sketch "$sounds" Costs <<'SKETCH'
 #include <avr/sleep.h>
 #include <Romtone.h>
 #include <romtone_player.h>
@@ -228,16 +244,16 @@ void loop()
 {
 }
 SKETCH
-wave_util write "$scratch/short.wav" 1 "$(python3 -c 'print(bytes(range(0, 240, 16)).hex())')" 62500
-ima_sketch_sounds "$sounds" Costs "$scratch/short.wav" "$scratch/speech16.wav"
-cp "$here/simavr_console.h" "$sketchbook/Costs/console.h"
-simulate Costs
-grep '^O:' "$scratch/simavr.log"
-figure() { sed -n "s/^O:$1 \([0-9]*\)\r\?\$/\1/p" "$scratch/simavr.log" | head -1; }
-pcm_stack=$(figure "stack pcm") ima_stack=$(figure "stack ima")
-[[ -n $pcm_stack && -n $ima_stack ]] || { cat "$scratch/simavr.log" >&2; fail "the Costs sketch gave no stack figures"; }
-(( ima_stack - pcm_stack <= 12 )) \
-    || fail "romtone_play_sound takes $ima_stack bytes of stack for IMA, romtone_play $pcm_stack for PCM: more than 12 more"
+    ima_sketch_sounds "$sounds" Costs "$scratch/short.wav" "$scratch/speech16.wav"
+    cp "$here/simavr_console.h" "$sketchbook/Costs/console.h"
+    simulate Costs
+    grep '^O:' "$scratch/simavr.log"
+    local pcm_stack ima_stack
+    pcm_stack=$(figure "stack pcm") ima_stack=$(figure "stack ima")
+    [[ -n $pcm_stack && -n $ima_stack ]] || { cat "$scratch/simavr.log" >&2; fail "the Costs sketch gave no stack figures"; }
+    (( ima_stack - pcm_stack <= 12 )) \
+        || fail "romtone_play_sound takes $ima_stack bytes of stack for IMA, romtone_play $pcm_stack for PCM: more than 12 more"
+}
 
 # ---- In the background: romtone_start, romtone_stop, romtone_loop, romtone_volume ----
 # Each sketch ends asleep with interrupts off ($sleep_code); pin 13 (PB5, traced as LED) is its own.
@@ -247,8 +263,15 @@ pcm_stack=$(figure "stack pcm") ima_stack=$(figure "stack ima")
 # Elsewhere its limit is 3/256: simavr draws an edge once the instruction it
 # falls in has run, and delay() and the interrupt run longer ones than the
 # polling loop of romtone_play.
-# Starts each sound of the table in turn from loop(), which toggles pin 13 meanwhile.
-background_loop="#include <avr/sleep.h>
+
+# romtone_start from loop(), which toggles pin 13 (PB5, traced) meanwhile: PCM
+# at 8000, 11025 and 62500 Hz, IMA at 8000, 22050 and 31250 Hz, every value in
+# order at the mean spacing while pin 13 changes at least every 100 us (200 us
+# for IMA).
+check_background() {
+    # Starts each sound of the table in turn from loop(), which toggles pin 13 meanwhile.
+    local background_loop
+    background_loop="#include <avr/sleep.h>
 #include <Romtone.h>
 
 #include \"src/sounds/sounds.h\"
@@ -270,21 +293,24 @@ void loop()
     }
     digitalWrite(13, !digitalRead(13));
 }"
-new_sketch "$sounds" Background "$scratch/speech.wav" "$scratch/chirp.wav" "$scratch/rate62500.wav" <<<"$background_loop"
-simulate Background
-pin_check --no-duty --busy LED 100 "$scratch/Background.vcd" OCR2A PB3 DDB3 62500 "$scratch/speech.wav" "$scratch/chirp.wav" \
-    "$scratch/rate62500.wav" || fail "pin 11 did not play the sounds in the background while pin 13 kept toggling"
-sox -n -r 31250 -b 16 -c 1 "$scratch/ima31250.wav" synth 0.1 sine 1000-9000 vol 0.9
-new_sketch "$sounds" BackgroundIma <<<"$background_loop"
-ima_sketch_sounds "$sounds" BackgroundIma "$scratch/speech16.wav" "$scratch/chirp22050.wav" "$scratch/ima31250.wav"
-simulate BackgroundIma
-pin_check --no-duty --busy LED 200 "$scratch/BackgroundIma.vcd" OCR2A PB3 DDB3 62500 \
-    "$scratch/ima/expected/"{speech16,chirp22050,ima31250}.wav \
-    || fail "pin 11 did not play the IMA sounds in the background while pin 13 kept toggling"
+    new_sketch "$sounds" Background "$scratch/speech.wav" "$scratch/chirp.wav" "$scratch/rate62500.wav" <<<"$background_loop"
+    simulate Background
+    pin_check --no-duty --busy LED 100 "$scratch/Background.vcd" OCR2A PB3 DDB3 62500 "$scratch/speech.wav" "$scratch/chirp.wav" \
+        "$scratch/rate62500.wav" || fail "pin 11 did not play the sounds in the background while pin 13 kept toggling"
+    new_sketch "$sounds" BackgroundIma <<<"$background_loop"
+    ima_sketch_sounds "$sounds" BackgroundIma "$scratch/speech16.wav" "$scratch/chirp22050.wav" "$scratch/ima31250.wav"
+    simulate BackgroundIma
+    pin_check --no-duty --busy LED 200 "$scratch/BackgroundIma.vcd" OCR2A PB3 DDB3 62500 \
+        "$scratch/ima/expected/"{speech16,chirp22050,ima31250}.wav \
+        || fail "pin 11 did not play the IMA sounds in the background while pin 13 kept toggling"
+}
 
-# romtone_stop, 300 ms into the speech: pin 2 (PD2, traced as MARK) rises just
-# before the call and falls once it returns.
-new_sketch "$sounds" Stop "$scratch/speech.wav" <<SKETCH
+# romtone_stop, 300 ms into the speech, ends its values where pin 2 (PD2, traced
+# as MARK, which rises just before the call and falls once it returns) marks the
+# call and ramps back from the last within three PWM periods, returning once the
+# timers are given back.
+check_stop() {
+    new_sketch "$sounds" Stop "$scratch/speech.wav" <<SKETCH
 #include <avr/sleep.h>
 #include <Romtone.h>
 
@@ -305,14 +331,15 @@ void loop()
 {
 }
 SKETCH
-simulate Stop
-pin_check --duty-limit 3 --stopped-by MARK "$scratch/Stop.vcd" OCR2A PB3 DDB3 62500 "$scratch/speech.wav" \
-    || fail "romtone_stop did not end the sound at once with the ramp"
+    simulate Stop
+    pin_check --duty-limit 3 --stopped-by MARK "$scratch/Stop.vcd" OCR2A PB3 DDB3 62500 "$scratch/speech.wav" \
+        || fail "romtone_stop did not end the sound at once with the ramp"
+}
 
-# romtone_loop: a 0.1 s sound started over twice, then let end: three times, with no gap between.
-sox -n -r 8000 -b 8 -c 1 "$scratch/loop.wav" synth 0.1 sine 300-900 vol 0.8
-sox "$scratch/loop.wav" "$scratch/loop.wav" "$scratch/loop.wav" "$scratch/thrice.wav"
-new_sketch "$sounds" Loop "$scratch/loop.wav" <<SKETCH
+# romtone_loop: a 0.1 s sound started over twice, then let end: three times over,
+# with no interval longer than 1.5 samples.
+check_loop() {
+    new_sketch "$sounds" Loop "$scratch/loop.wav" <<SKETCH
 #include <avr/sleep.h>
 #include <Romtone.h>
 
@@ -333,21 +360,15 @@ void loop()
 {
 }
 SKETCH
-simulate Loop
-pin_check --duty-limit 3 --longest 1.5 "$scratch/Loop.vcd" OCR2A PB3 DDB3 62500 "$scratch/thrice.wav" \
-    || fail "the looped sound did not play three times with no gap"
+    simulate Loop
+    pin_check --duty-limit 3 --longest 1.5 "$scratch/Loop.vcd" OCR2A PB3 DDB3 62500 "$scratch/thrice.wav" \
+        || fail "the looped sound did not play three times with no gap"
+}
 
-# romtone_volume(128): the speech by romtone_play_sound, then by romtone_start, each value
-# 128 + (((v - 128) * 129 + 128) >> 8).
-python3 - "$scratch/speech.wav" "$scratch/half.wav" <<'PYTHON'
-import sys, wave
-with wave.open(sys.argv[1], "rb") as source:
-    rate, data = source.getframerate(), source.readframes(source.getnframes())
-with wave.open(sys.argv[2], "wb") as out:
-    out.setnchannels(1), out.setsampwidth(1), out.setframerate(rate)
-    out.writeframes(bytes(128 + (((v - 128) * 129 + 128) >> 8) for v in data))
-PYTHON
-new_sketch "$sounds" Volume "$scratch/speech.wav" <<SKETCH
+# romtone_volume(128): the speech by romtone_play_sound, then by romtone_start,
+# each value the formula's (half.wav).
+check_volume() {
+    new_sketch "$sounds" Volume "$scratch/speech.wav" <<SKETCH
 #include <avr/sleep.h>
 #include <Romtone.h>
 
@@ -367,9 +388,10 @@ void loop()
 {
 }
 SKETCH
-simulate Volume
-pin_check --duty-limit 3 "$scratch/Volume.vcd" OCR2A PB3 DDB3 62500 "$scratch/half.wav" "$scratch/half.wav" \
-    || fail "at volume 128 the values were not the formula's"
+    simulate Volume
+    pin_check --duty-limit 3 "$scratch/Volume.vcd" OCR2A PB3 DDB3 62500 "$scratch/half.wav" "$scratch/half.wav" \
+        || fail "at volume 128 the values were not the formula's"
+}
 
 # The share of the CPU that loop() keeps while a sound plays in the background,
 # and so the clocks its interrupt takes a sample: the turns of a loop over 1000
@@ -378,7 +400,9 @@ pin_check --duty-limit 3 "$scratch/Volume.vcd" OCR2A PB3 DDB3 62500 "$scratch/ha
 # before the sound; at 62500 Hz and 8000 Hz, of each codec, and the highest
 # rate romtone_start keeps for IMA. Timer0's interrupt (millis) is off
 # meanwhile: simavr, with Timer1 and Timer2 running, advances Timer0 early.
-new_sketch "$sounds" Share "$scratch/rate62500.wav" "$scratch/speech.wav" <<SKETCH
+# romtone_start refuses IMA at 62500 Hz.
+check_share() {
+    new_sketch "$sounds" Share "$scratch/rate62500.wav" "$scratch/speech.wav" <<SKETCH
 #include <avr/sleep.h>
 #include <Romtone.h>
 #include <romtone_player.h>
@@ -431,17 +455,34 @@ void loop()
 {
 }
 SKETCH
-ima_sketch_sounds "$sounds" --table ima Share "$scratch/ima31250.wav" "$scratch/speech16.wav" "$scratch/ima62500.wav"
-cp "$here/simavr_console.h" "$sketchbook/Share/console.h"
-simulate Share
-grep '^O:' "$scratch/simavr.log"
-[[ $(figure "ima 62500 refused") == 1 ]] || fail "romtone_start takes an IMA sound at 62500 Hz, above ROMTONE_MAX_START_RATE_IMA"
-for measurement in "pcm 62500" "pcm 8000" "ima 31250" "ima 8000"; do
-    share=$(figure "$measurement")
-    [[ -n $share ]] && (( share > 0 )) || fail "loop() stopped while $measurement played"
-    read -r codec rate <<<"$measurement"
-    awk -v s="$share" -v r="$rate" -v c="$codec" 'BEGIN {
-        printf "%s at %d Hz in the background: loop() keeps %.1f %% of the CPU; the interrupt takes %.0f clocks a sample\n",
-            c, r, s / 10, (1000 - s) / 1000 * 16000000 / r }'
-done
+    ima_sketch_sounds "$sounds" --table ima Share "$scratch/ima31250.wav" "$scratch/speech16.wav" "$scratch/ima62500.wav"
+    cp "$here/simavr_console.h" "$sketchbook/Share/console.h"
+    simulate Share
+    grep '^O:' "$scratch/simavr.log"
+    [[ $(figure "ima 62500 refused") == 1 ]] || fail "romtone_start takes an IMA sound at 62500 Hz, above ROMTONE_MAX_START_RATE_IMA"
+    local measurement share codec rate
+    for measurement in "pcm 62500" "pcm 8000" "ima 31250" "ima 8000"; do
+        share=$(figure "$measurement")
+        [[ -n $share ]] && (( share > 0 )) || fail "loop() stopped while $measurement played"
+        read -r codec rate <<<"$measurement"
+        awk -v s="$share" -v r="$rate" -v c="$codec" 'BEGIN {
+            printf "%s at %d Hz in the background: loop() keeps %.1f %% of the CPU; the interrupt takes %.0f clocks a sample\n",
+                c, r, s / 10, (1000 - s) / 1000 * 16000000 / r }'
+    done
+}
+
+build=$1 source=$2 version=$3
+need espeak-ng sox
+simavr_sketchbook "$build" "$version" "$source" uno
+sounds=$build/romtone-sounds
+make_sounds
+check_speech_and_chirp
+check_rates
+check_ima
+check_costs
+check_background
+check_stop
+check_loop
+check_volume
+check_share
 echo "PASS"
