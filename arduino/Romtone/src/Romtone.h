@@ -45,6 +45,8 @@
 extern "C" {
 #endif
 
+/* The record romtone-sounds writes, from romtone's contract/: the library's
+ * zip and its installed copy carry it beside this header. */
 #include "romtone_sound.h"
 
 /* Plays the LENGTH values at SOUND, in flash, at RATE Hz (silence, 0x80,
