@@ -1,5 +1,5 @@
-// The IMA ADPCM codec in-process: the block layout and its sizes, the reference
-// decoder on bytes worked out by hand, the encoder's search against a greedy one, and
+// The IMA ADPCM codec in-process: the block layout and its sizes, the boards' decoder
+// (IMA's reference) on bytes worked out by hand, the encoder's search against a greedy one, and
 // the 8-bit values at the pin.
 #include <cmath>
 #include <cstdint>
@@ -109,17 +109,18 @@ TEST(ImaLayout, HeadersAndPadding)
         for (size_t i = 0; i < count; ++i) samples[i] = int16_t(9000 * std::sin(double(i) / 3) - 20);
         const std::vector<uint8_t> bytes = encode(samples);
         ASSERT_EQ(bytes.size(), ima_encoded_size(count));
-        for (size_t first = 0; first < count; first += ima_block_samples) {
-            const uint8_t* header = &bytes[first / ima_block_samples * ima_block_bytes];
+        for (size_t first = 0; first < count; first += ROMTONE_IMA_BLOCK_SAMPLES) {
+            const uint8_t* header = &bytes[first / ROMTONE_IMA_BLOCK_SAMPLES * ROMTONE_IMA_BLOCK_BYTES];
             EXPECT_EQ(int16_t(header[0] | header[1] << 8), samples[first]) << count << " samples, block at " << first;
-            EXPECT_LE(header[2], ima_max_step_index);
+            EXPECT_LE(header[2], romtone_ima_last_index);
             EXPECT_EQ(header[3], 0);
         }
-        const size_t rest = (count - 1) % ima_block_samples + 1;
+        const size_t rest = (count - 1) % ROMTONE_IMA_BLOCK_SAMPLES + 1;
         const size_t used_nibbles = rest - 1;
-        const size_t last_block = (count - 1) / ima_block_samples * ima_block_bytes;
-        for (size_t nibble = used_nibbles; nibble < (bytes.size() - last_block - ima_header_bytes) * 2; ++nibble) {
-            const uint8_t pair = bytes[last_block + ima_header_bytes + nibble / 2];
+        const size_t last_block = (count - 1) / ROMTONE_IMA_BLOCK_SAMPLES * ROMTONE_IMA_BLOCK_BYTES;
+        for (size_t nibble = used_nibbles; nibble < (bytes.size() - last_block - ROMTONE_IMA_HEADER_BYTES) * 2;
+             ++nibble) {
+            const uint8_t pair = bytes[last_block + ROMTONE_IMA_HEADER_BYTES + nibble / 2];
             EXPECT_EQ(nibble % 2 ? pair >> 4 : pair & 15, 0) << count << " samples, padding nibble " << nibble;
         }
     }
@@ -148,30 +149,27 @@ TEST(ImaDecoder, ClampsAtTheRangeAndReadsAStepIndexPast88AsSox)
     EXPECT_EQ(decode(past, 2), (std::vector<int16_t>{0, 11}));
 }
 
-// The squared error of a block encoded greedily, each nibble the one that decodes
-// nearest, from the given step index.
+// The squared error of a block encoded greedily, each nibble the one that the boards'
+// decoder takes nearest, from the given step index.
 double greedy_block_error(const int16_t* samples, size_t count, int start_index)
 {
-    int32_t predictor = samples[0];
-    int step_index = start_index;
+    romtone_ima decoder;
+    romtone_ima_begin(&decoder, uint8_t(samples[0] & 0xff), uint8_t(uint16_t(samples[0]) >> 8), uint8_t(start_index));
     double error = 0;
     for (size_t i = 1; i < count; ++i) {
-        int32_t best_predictor = 0;
-        int best_index = 0;
+        romtone_ima best_decoder = decoder;
         double best = INFINITY;
-        for (unsigned nibble = 0; nibble < 16; ++nibble) {
-            int32_t p = predictor;
-            int index = step_index;
-            const double e = double(samples[i]) - ima_decode_nibble(p, index, nibble);
+        for (uint8_t nibble = 0; nibble < 16; ++nibble) {
+            romtone_ima tried = decoder;
+            romtone_ima_next(&tried, nibble);
+            const double e = double(samples[i]) - romtone_ima_sample(&tried);
             if (e * e < best) {
                 best = e * e;
-                best_predictor = p;
-                best_index = index;
+                best_decoder = tried;
             }
         }
         error += best;
-        predictor = best_predictor;
-        step_index = best_index;
+        decoder = best_decoder;
     }
     return error;
 }
@@ -185,11 +183,11 @@ TEST_P(ImaSearch, BeatsTheGreedyEncodingOnEveryBlock)
     const std::vector<int16_t> samples = GetParam().make();
     const std::vector<int16_t> decoded = decode(encode(samples), samples.size());
     double searched_total = 0, greedy_total = 0;
-    for (size_t first = 0; first < samples.size(); first += ima_block_samples) {
-        const size_t count = std::min(ima_block_samples, samples.size() - first);
+    for (size_t first = 0; first < samples.size(); first += ROMTONE_IMA_BLOCK_SAMPLES) {
+        const size_t count = std::min<size_t>(ROMTONE_IMA_BLOCK_SAMPLES, samples.size() - first);
         EXPECT_EQ(decoded[first], samples[first]);
         double greedy = INFINITY;
-        for (int index = 0; index <= ima_max_step_index; ++index)
+        for (int index = 0; index <= romtone_ima_last_index; ++index)
             greedy = std::min(greedy, greedy_block_error(&samples[first], count, index));
         const double searched = squared_error(&samples[first], &decoded[first], count);
         EXPECT_LE(searched, greedy) << "block at " << first;

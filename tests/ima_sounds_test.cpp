@@ -138,8 +138,8 @@ TEST_P(ImaSketch, CompilesOnlyWhereThePlayerTakesTheArray)
                                                 "void setup() {}\nvoid loop() { " +
                                                     std::string(GetParam().call) + " }\n");
     const auto compiled = run(CXX_COMPILER, {"-std=gnu++11", "-fpermissive", "-fsyntax-only", "-Wall", "-Wextra",
-                                             "-I", ROMTONE_ARDUINO_SOURCE, "-I", dir.path("pcm"), "-I",
-                                             dir.path("ima"), dir.path("sketch.cpp")});
+                                             "-I", ROMTONE_ARDUINO_SOURCE, "-I", ROMTONE_CONTRACT_SOURCE, "-I",
+                                             dir.path("pcm"), "-I", dir.path("ima"), dir.path("sketch.cpp")});
     if (GetParam().compiles) {
         EXPECT_EQ(compiled.status, 0) << compiled.err;
         EXPECT_EQ(compiled.err, "");

@@ -52,10 +52,10 @@ void make_sound(const support::scratch& dir, const made_sound& sound, uint32_t& 
 
 std::string ima_wave(const std::vector<uint8_t>& blocks, size_t samples, uint32_t rate)
 {
+    const uint32_t bytes_a_second = uint32_t(uint64_t(rate) * ROMTONE_IMA_BLOCK_BYTES / ROMTONE_IMA_BLOCK_SAMPLES);
     const std::string format = support::le16(0x11) + support::le16(1) + support::le32(rate) +
-                               support::le32(uint32_t(uint64_t(rate) * ima_block_bytes / ima_block_samples)) +
-                               support::le16(uint16_t(ima_block_bytes)) + support::le16(4) + support::le16(2) +
-                               support::le16(uint16_t(ima_block_samples));
+                               support::le32(bytes_a_second) + support::le16(ROMTONE_IMA_BLOCK_BYTES) +
+                               support::le16(4) + support::le16(2) + support::le16(ROMTONE_IMA_BLOCK_SAMPLES);
     const std::string data(blocks.begin(), blocks.end());
     const std::string body = "WAVE" + support::chunk("fmt ", format) + support::chunk("fact", support::le32(uint32_t(samples))) +
                              support::chunk("data", data);
@@ -64,7 +64,7 @@ std::string ima_wave(const std::vector<uint8_t>& blocks, size_t samples, uint32_
 
 size_t decoded_count(size_t count)
 {
-    const size_t rest = count % ima_block_samples;
+    const size_t rest = count % ROMTONE_IMA_BLOCK_SAMPLES;
     return rest ? count - rest + 1 + (rest - 1 + 7) / 8 * 8 : count;
 }
 

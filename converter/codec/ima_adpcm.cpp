@@ -1,16 +1,14 @@
 #include "ima_adpcm.h"
 
-#include "romtone_ima.h"
-
 #include <algorithm>
 #include <iterator>
 
 namespace {
 
-// IMA's step sizes, as the players' own decoder has them, so that the host and the
-// boards read one table.
+// The decoder's last step index, as an int for std::min and std::clamp.
+constexpr int ima_max_step_index = romtone_ima_last_index;
+// IMA's step sizes, as the boards' decoder has them, for the encoder's tables.
 constexpr int16_t step_sizes[ima_max_step_index + 1] = {ROMTONE_IMA_STEP_SIZES};
-static_assert(romtone_ima_last_index == ima_max_step_index);
 constexpr int index_steps[8] = {-1, -1, -1, -1, 2, 4, 6, 8};
 
 // The reference's difference for a nibble's magnitude bits at a step: shifted steps
@@ -37,19 +35,7 @@ constexpr difference_table make_differences()
 }
 constexpr difference_table differences = make_differences();
 
-int next_step_index(int index, unsigned nibble)
-{
-    return std::clamp(index + index_steps[nibble & 7], 0, ima_max_step_index);
-}
-
-int32_t next_predictor(int32_t predictor, int index, unsigned nibble)
-{
-    const int32_t difference = differences.at[index][nibble & 7];
-    return nibble & 8 ? std::max(predictor - difference, int32_t{-32768})
-                      : std::min(predictor + difference, int32_t{32767});
-}
-
-size_t block_bytes(size_t samples) { return ima_header_bytes + 4 * ((samples - 1 + 7) / 8); }
+size_t block_bytes(size_t samples) { return ROMTONE_IMA_HEADER_BYTES + 4 * ((samples - 1 + 7) / 8); }
 
 constexpr int64_t no_path = INT64_MAX;
 // Before this sample of a block every step index is searched, from where a block
@@ -235,7 +221,7 @@ void encode_block(const int16_t* samples, size_t count, uint8_t* out, ima_search
     out[1] = static_cast<uint8_t>((first >> 8) & 0xff);
     out[2] = 0;
     out[3] = 0;
-    std::fill(out + ima_header_bytes, out + block_bytes(count), uint8_t{0});
+    std::fill(out + ROMTONE_IMA_HEADER_BYTES, out + block_bytes(count), uint8_t{0});
     if (count == 1) return;
 
     s.kept_count = ima_search::indexes;
@@ -253,7 +239,7 @@ void encode_block(const int16_t* samples, size_t count, uint8_t* out, ima_search
     int k = 0;
     for (size_t i = count - 1; i >= 1; --i) {
         const unsigned nibble = s.nibble[i][k];
-        out[ima_header_bytes + (i - 1) / 2] |= static_cast<uint8_t>(i % 2 ? nibble : nibble << 4);
+        out[ROMTONE_IMA_HEADER_BYTES + (i - 1) / 2] |= static_cast<uint8_t>(i % 2 ? nibble : nibble << 4);
         k = s.parent[i][k];
     }
     // The paths at the block's start are its step indexes in order.
@@ -264,8 +250,8 @@ void encode_block(const int16_t* samples, size_t count, uint8_t* out, ima_search
 
 size_t ima_encoded_size(size_t count)
 {
-    const size_t rest = count % ima_block_samples;
-    return count / ima_block_samples * ima_block_bytes + (rest ? block_bytes(rest) : 0);
+    const size_t rest = count % ROMTONE_IMA_BLOCK_SAMPLES;
+    return count / ROMTONE_IMA_BLOCK_SAMPLES * ROMTONE_IMA_BLOCK_BYTES + (rest ? block_bytes(rest) : 0);
 }
 
 void ima_encode(const int16_t* samples, size_t count, uint8_t* out, ima_search& search)
@@ -273,36 +259,27 @@ void ima_encode(const int16_t* samples, size_t count, uint8_t* out, ima_search& 
     // The caller's search comes with any contents.
     search.stamp = 0;
     std::fill(std::begin(search.seen_stamp), std::end(search.seen_stamp), 0u);
-    for (size_t done = 0; done < count; done += ima_block_samples) {
-        const size_t block = std::min(count - done, ima_block_samples);
+    for (size_t done = 0; done < count; done += ROMTONE_IMA_BLOCK_SAMPLES) {
+        const size_t block = std::min<size_t>(count - done, ROMTONE_IMA_BLOCK_SAMPLES);
         encode_block(samples + done, block, out, search);
         out += block_bytes(block);
     }
 }
 
-int16_t ima_decode_nibble(int32_t& predictor, int& step_index, unsigned nibble)
-{
-    predictor = next_predictor(predictor, step_index, nibble);
-    step_index = next_step_index(step_index, nibble);
-    return static_cast<int16_t>(predictor);
-}
-
 void ima_decode(const uint8_t* bytes, size_t count, int16_t* out)
 {
-    for (size_t done = 0; done < count; done += ima_block_samples) {
-        const size_t block = std::min(count - done, ima_block_samples);
-        int32_t predictor = static_cast<int16_t>(bytes[0] | bytes[1] << 8);
-        int step_index = bytes[2] <= ima_max_step_index ? bytes[2] : 0;
-        out[done] = static_cast<int16_t>(predictor);
+    for (size_t done = 0; done < count; done += ROMTONE_IMA_BLOCK_SAMPLES) {
+        const size_t block = std::min<size_t>(count - done, ROMTONE_IMA_BLOCK_SAMPLES);
+        romtone_ima decoder;
+        romtone_ima_begin(&decoder, bytes[0], bytes[1], bytes[2]);
+        out[done] = romtone_ima_sample(&decoder);
         for (size_t i = 1; i < block; ++i) {
-            const uint8_t pair = bytes[ima_header_bytes + (i - 1) / 2];
-            out[done + i] = ima_decode_nibble(predictor, step_index, i % 2 ? pair & 15 : pair >> 4);
+            const uint8_t pair = bytes[ROMTONE_IMA_HEADER_BYTES + (i - 1) / 2];
+            romtone_ima_next(&decoder, static_cast<uint8_t>(i % 2 ? pair & 15 : pair >> 4));
+            out[done + i] = romtone_ima_sample(&decoder);
         }
         bytes += block_bytes(block);
     }
 }
 
-uint8_t ima_pin_value(int16_t sample)
-{
-    return static_cast<uint8_t>(std::clamp((sample + 128) >> 8, -128, 127) + 128);
-}
+uint8_t ima_pin_value(int16_t sample) { return romtone_ima_value(static_cast<uint16_t>(sample + 32768)); }

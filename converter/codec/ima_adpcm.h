@@ -1,22 +1,17 @@
-// 4-bit IMA ADPCM, mono, in the block layout of WAV's format 0x11 with a block align
-// of 256: each block a 4-byte header (its first sample as a 16-bit little-endian value,
-// the step index, a zero byte), then the nibbles of the block's other samples, low
-// nibble first, 505 samples a full block. A last block of r samples takes
+// 4-bit IMA ADPCM, mono, in the block layout of romtone_ima.h (WAV's format 0x11 with
+// a block align of ROMTONE_IMA_BLOCK_BYTES). A last block of r samples takes
 // 4 + 4 * ceil((r - 1) / 8) bytes, its unused nibbles 0.
 //
-// The decoder is IMA's reference: a step difference is a sum of shifted steps, with no
-// multiplication, as sox decodes and as the boards decode. The encoder searches each
-// block's nibbles and its initial step index for the least squared error of that
+// The decoder is the boards' own, romtone_ima.h's: IMA's reference, a step difference a
+// sum of shifted steps, with no multiplication, as sox decodes. The encoder searches
+// each block's nibbles and its initial step index for the least squared error of that
 // decoding; each block starts afresh from its header, so blocks are searched alone.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-inline constexpr size_t ima_block_bytes = 256;
-inline constexpr size_t ima_block_samples = 505;
-inline constexpr size_t ima_header_bytes = 4;
-inline constexpr int ima_max_step_index = 88;
+#include "romtone_ima.h"
 
 // The bytes that count samples take.
 size_t ima_encoded_size(size_t count);
@@ -28,7 +23,7 @@ struct ima_search {
     // Kept after each sample: for each step index in reach, the cheapest path to it,
     // since the step index is what decides the errors to come; and beside them the
     // cheapest others, of predictors apart by a 64th to a 128th of their step.
-    static constexpr int indexes = ima_max_step_index + 1;
+    static constexpr int indexes = romtone_ima_last_index + 1;
     static constexpr int others = 32;
     static constexpr int width = indexes + others;
     struct path {
@@ -40,8 +35,8 @@ struct ima_search {
     };
     // For each sample after a block's first and each path kept at it: the path it
     // extends and the nibble taken.
-    uint8_t parent[ima_block_samples][width];
-    uint8_t nibble[ima_block_samples][width];
+    uint8_t parent[ROMTONE_IMA_BLOCK_SAMPLES][width];
+    uint8_t nibble[ROMTONE_IMA_BLOCK_SAMPLES][width];
     path kept[width];
     int kept_count;
     // The next sample's paths as they are found, the cheapest of each step index and
@@ -67,12 +62,10 @@ struct ima_search {
 void ima_encode(const int16_t* samples, size_t count, uint8_t* out, ima_search& search);
 
 // Decodes count samples from the blocks at bytes, which hold ima_encoded_size(count)
-// bytes, into out. A step index above 88 in a header reads as 0, as sox reads it.
+// bytes, into out, with the boards' decoder. A step index past the table's end in a
+// header reads as 0, as sox reads it.
 void ima_decode(const uint8_t* bytes, size_t count, int16_t* out);
 
-// The decoding of one nibble after a predictor and a step index, which it updates.
-int16_t ima_decode_nibble(int32_t& predictor, int& step_index, unsigned nibble);
-
-// The 8-bit value a decoded sample takes at the pin: (s + 128) >> 8, the nearest high
-// byte, limited to -128..127, plus 128.
+// The 8-bit value a decoded sample takes at the pin, as the boards' decoder gives it:
+// (s + 128) >> 8, the nearest high byte, limited to -128..127, plus 128.
 uint8_t ima_pin_value(int16_t sample);

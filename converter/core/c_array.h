@@ -1,6 +1,7 @@
 // The C array text: a Shift_JIS comment line, "const char samplewave[]={",
 // the values as " 0x%02x" sixteen to a line, and "};". The same text holds other
-// bytes than romtone's values too, under another type.
+// bytes than romtone's values too, under another type: IMA ADPCM's blocks, which
+// ima_array.h writes beside it.
 #pragma once
 
 #include <cstdint>

@@ -4,9 +4,9 @@
  * is a duty cycle out of 256 at 488 kHz; the timer's alarm 0 interrupts at each
  * sound's own rate, on absolute targets in microseconds that average 1/rate
  * exactly, and each interrupt moves the next value into the slice's compare
- * register. A sound of IMA ADPCM is decoded as it plays, by the decoder of the
- * Arduino library (romtone_ima.h). Silence (0x80) comes before, between and
- * after the sounds, and then the core sleeps. The sounds stay in flash, read
+ * register. A sound of IMA ADPCM is decoded as it plays, by the boards' one
+ * decoder (romtone_ima.h, of romtone's contract/). Silence (0x80) comes
+ * before, between and after the sounds, and then the core sleeps. The sounds stay in flash, read
  * through XIP as any const data; the interrupt's handler runs from RAM. */
 #include "hardware/gpio.h"
 #include "hardware/irq.h"

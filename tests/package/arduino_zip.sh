@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # romtone-arduino-VERSION.zip, as the build made it, read by Python's zipfile:
-# Romtone/ at its top holding the library's files as they are in arduino/Romtone/
-# and its example's sounds as romtone-sounds makes them now, each folder before
+# Romtone/ at its top holding the library's files as they are in arduino/Romtone/,
+# in its src/ the contract's headers as they are in contract/, and its
+# example's sounds as romtone-sounds makes them now, each folder before
 # what it holds; library.properties names Romtone at the project's version for
 # avr, including Romtone.h, its objects linked from an archive (dot_a_linkage,
 # for the background player's interrupt vector). The zip's maker gives the
@@ -23,8 +24,9 @@ with zipfile.ZipFile(sys.argv[1]) as z:
         print(info.filename)
     z.extractall(sys.argv[2])
 PYTHON
-library=(library.properties src/Romtone.h src/romtone_ima.h src/romtone_play.c src/romtone_player.h src/romtone_sound.h
-         src/romtone_start.c examples/Play/Play.ino)
+library=(library.properties src/Romtone.h src/romtone_play.c src/romtone_player.h src/romtone_start.c
+         examples/Play/Play.ino)
+contract=(romtone_ima.h romtone_sound.h)
 sounds=(beep_wav.c chime_wav.c sounds.c sounds.h)
 expected=(Romtone/ Romtone/examples/ Romtone/examples/Play/ Romtone/examples/Play/Play.ino
           Romtone/examples/Play/src/ Romtone/examples/Play/src/sounds/)
@@ -35,6 +37,9 @@ printf '%s\n' "${expected[@]}" | diff - "$scratch/names" >&2 || fail "the zip do
 
 for file in "${library[@]}"; do
     cmp -s "$source/arduino/Romtone/$file" "$scratch/unpacked/Romtone/$file" || fail "the zip's $file is not the library's"
+done
+for file in "${contract[@]}"; do
+    cmp -s "$source/contract/$file" "$scratch/unpacked/Romtone/src/$file" || fail "the zip's src/$file is not the contract's"
 done
 quiet "$build/romtone-sounds" --section .progmem.data "$scratch/sounds" "$source/examples/beep.wav" "$source/examples/chime.wav"
 for file in "${sounds[@]}"; do

@@ -15,9 +15,10 @@
  *     while (romtone_playing() && digitalRead(2)) blink();
  *     romtone_stop();
  *
- * While it plays, it has both timers to itself (tone(), Servo, analogWrite on
- * pins 3, 9, 10 and 11 stop), and gives them back when it ends. Around each
- * sound pin 11 ramps, in about 2 ms, from where it stood to silence and back,
+ * While it plays, it has both timers to itself (tone(), Servo, and analogWrite
+ * on the Uno's pins 3, 9, 10 and 11, the Mega's 9, 10, 11 and 12, stop), and
+ * gives them back when it ends. Around each sound the pin (the Uno's 11, the
+ * Mega's 10) ramps, in about 2 ms, from where it stood to silence and back,
  * so that it does not click. romtone_play defines no interrupt vector: a
  * sketch that calls romtone_start (or romtone_stop, romtone_playing or
  * romtone_loop) links Timer1's compare vector, TIMER1_COMPA, which a sketch
@@ -44,11 +45,13 @@
 extern "C" {
 #endif
 
+/* The record romtone-sounds writes, from romtone's contract/: the library's
+ * zip and its installed copy carry it beside this header. */
 #include "romtone_sound.h"
 
 /* Plays the LENGTH values at SOUND, in flash, at RATE Hz (silence, 0x80,
  * before the first, after the ramp), and returns true once the last has played
- * its whole sample and the pin has ramped back, with both timers and pin 11's
+ * its whole sample and the pin has ramped back, with both timers and the pin's
  * direction as they were found. Returns false at once, playing nothing, for a
  * rate of 0 or above ROMTONE_MAX_RATE. A sound that romtone_start plays ends
  * first. */

@@ -1,7 +1,7 @@
 /* romtone_play and romtone_play_sound, and what romtone_start shares with them.
  * Timer2 runs fast PWM at F_CPU / 256 (62.5 kHz at 16 MHz), non-inverting, on
- * OC2A (PB3, the Uno's pin 11); the pin is high for OCR2A + 1 of the 256
- * clocks, so the duty is about 1/256 above the value. Before a sound the pin
+ * OC2A (PB3, the Uno's pin 11; PB4, the Mega's pin 10); the pin is high for
+ * OCR2A + 1 of the 256 clocks, so the duty is about 1/256 above the value. Before a sound the pin
  * ramps from where it stood to silence (0x80), a step of 1/256 each PWM
  * period, and after it back, so that it does not click; silence, the ramp's
  * last step, lasts the sound's first sample. Timer1 paces the steps, and then
@@ -43,7 +43,7 @@ static void save(struct romtone_timers* found)
     found->ocr1a = OCR1A, found->tcnt1 = TCNT1;
 }
 
-/* Where pin 11 stood: at Timer2's duty where the timer drives it, else high or
+/* Where OC2A's pin stood: at Timer2's duty where the timer drives it, else high or
  * low (or pulled up, or not) as its bit of PORTB has it. */
 static unsigned char stood(const struct romtone_timers* found)
 {
@@ -82,8 +82,10 @@ void romtone_give_back(const struct romtone_timers* found)
     TCCR2A = found->tccr2a, TIFR2 = 0xff, TIMSK2 = found->timsk2, TCCR2B = found->tccr2b;
 }
 
-/* Called from three places, it stays one: flash is scarce too. */
-__attribute__((noinline)) static void count(unsigned int top, unsigned char select)
+/* Starts Timer1 afresh in CTC mode, counting to TOP with the clock SELECT
+ * gives, its compare flag cleared. Called from three places, it stays one:
+ * flash is scarce too. */
+__attribute__((noinline)) static void start_timer1(unsigned int top, unsigned char select)
 {
     TCCR1B = 0;
     OCR1A = top, TCNT1 = 0;
@@ -103,7 +105,7 @@ void romtone_pace(unsigned long rate)
         counts = ((F_CPU >> shift) + rate / 2) / rate;
         if (counts <= 65536UL || k == 4) break;
     }
-    count((unsigned int)(counts - 1), (unsigned char)(k + 1));
+    start_timer1((unsigned int)(counts - 1), (unsigned char)(k + 1));
 }
 
 /* The PWM's own rate: 256 clocks, undivided, started just after a period of
@@ -113,7 +115,7 @@ void romtone_pace(unsigned long rate)
 void romtone_pace_ramp(void)
 {
     while (TCNT2 > 16) {}
-    count(255, _BV(CS10));
+    start_timer1(255, _BV(CS10));
 }
 
 static void await_compare(void)

@@ -74,11 +74,11 @@ struct romtone_timers {
     unsigned char stood; /* the pin's level, 0 to 255, as OCR2A would give it */
 };
 
-/* Takes both timers, with interrupts off: Timer2's fast PWM on pin 11, an
- * output, at the level where it stood; Timer1 pacing at the PWM's rate, its
- * interrupts off. */
+/* Takes both timers, with interrupts off: Timer2's fast PWM on OC2A's pin
+ * (romtone_pin), an output, at the level where it stood; Timer1 pacing at the
+ * PWM's rate, its interrupts off. */
 void romtone_take(struct romtone_timers* found);
-/* Gives the timers and pin 11's direction back as they were found, with
+/* Gives the timers and the pin's direction back as they were found, with
  * interrupts off. */
 void romtone_give_back(const struct romtone_timers* found);
 /* Ramps from LEVEL, where OCR2A stands, to where the pin stood, polling

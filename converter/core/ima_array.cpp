@@ -11,13 +11,13 @@ namespace {
 // Once for every sound: more than some stacks hold.
 ima_search search;
 // The samples of the block being filled.
-int16_t pending[ima_block_samples];
+int16_t pending[ROMTONE_IMA_BLOCK_SAMPLES];
 size_t pending_count = 0;
 uint64_t taken = 0;
 
 void encode_pending()
 {
-    uint8_t block[ima_block_bytes];
+    uint8_t block[ROMTONE_IMA_BLOCK_BYTES];
     ima_encode(pending, pending_count, block, search);
     c_array_bytes(block, static_cast<int>(ima_encoded_size(pending_count)));
     pending_count = 0;
@@ -36,12 +36,12 @@ void ima_array_samples(const int16_t* samples, int count)
 {
     taken += static_cast<uint64_t>(count);
     for (size_t left = static_cast<size_t>(count); left > 0;) {
-        const size_t piece = std::min(left, ima_block_samples - pending_count);
+        const size_t piece = std::min(left, ROMTONE_IMA_BLOCK_SAMPLES - pending_count);
         std::memcpy(pending + pending_count, samples, piece * sizeof *samples);
         pending_count += piece;
         samples += piece;
         left -= piece;
-        if (pending_count == ima_block_samples) encode_pending();
+        if (pending_count == ROMTONE_IMA_BLOCK_SAMPLES) encode_pending();
     }
 }
 

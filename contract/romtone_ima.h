@@ -1,7 +1,9 @@
-/* The IMA ADPCM decoder of romtone's players, as the IMA's reference decoder
- * (and sox) decodes WAV's IMA ADPCM: the step difference a sum of the step
- * shifted, without a multiplication, which an AVR does in a few cycles.
- * Each sample comes out as the pin's 8-bit value.
+/* The one IMA ADPCM decoder of romtone, which the players run and the host
+ * decodes its previews and checks with, as the IMA's reference decoder (and
+ * sox) decodes WAV's IMA ADPCM: the step difference a sum of the step shifted,
+ * without a multiplication, which an AVR does in a few cycles. Each sample
+ * comes out as the pin's 8-bit value, and romtone_ima_sample gives it in its
+ * 16 bits.
  *
  *     struct romtone_ima ima;
  *     value = romtone_ima_begin(&ima, block[0], block[1], block[2]);   // the header's sample
@@ -46,6 +48,12 @@ struct romtone_ima {
     uint16_t biased;
     uint8_t index;
 };
+
+/* The last sample decoded, as the 16-bit signed value it stands for. */
+static inline int16_t romtone_ima_sample(const struct romtone_ima* ima)
+{
+    return (int16_t)((int32_t)ima->biased - 32768);
+}
 
 /* A sample, plus 32768, at the pin's 8 bits: ((s + 128) >> 8), limited to
  * -128..127, plus 128. */

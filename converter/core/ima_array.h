@@ -1,5 +1,5 @@
 // A sound as IMA ADPCM in romtone's C text: its samples, handed in pieces of any size,
-// encoded a block at a time, and the blocks' bytes shown by the core's text writer
+// encoded a block at a time, and the blocks' bytes shown by c_array's text writer
 // under a type that romtone_play does not take. As that writer, one array at a time.
 #pragma once
 
