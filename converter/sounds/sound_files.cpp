@@ -197,8 +197,8 @@ bool write_sound_file(const sound_library& library, const sound_entry& sound, co
 
 namespace {
 
-// The most bytes avr-gcc allows one array, and so a far sound's part.
-constexpr size_t far_part_bytes = 32767;
+// Every part of a far sound but its last holds as many bytes as avr-gcc allows one array.
+constexpr size_t far_part_bytes = largest_avr_object;
 // Read-only and executable, so that the linker puts the parts after the code: its
 // script puts every .progmem section before it, where the core's own tables must
 // stay below 64 KiB. The ";" ends the line before the flags gcc would add.

@@ -13,7 +13,7 @@
 
 namespace {
 
-// A line of the list holds a size, a digest and a name of at most 255 bytes.
+// A line of the list holds a size, a digest and a name of at most longest_file_name bytes.
 constexpr size_t longest_list_line = 512;
 constexpr uint64_t fnv_offset = 14695981039346656037ULL;
 constexpr uint64_t fnv_prime = 1099511628211ULL;
@@ -23,7 +23,7 @@ constexpr uint64_t fnv_prime = 1099511628211ULL;
 // Windows short name, or device), never the list.
 bool plain_name(const std::string& name)
 {
-    if (name.size() < 3 || name.size() > 255 || !(name.ends_with(".c") || name.ends_with(".h"))) return false;
+    if (name.size() < 3 || name.size() > longest_file_name || !(name.ends_with(".c") || name.ends_with(".h"))) return false;
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7F || c == '/' || c == '\\' || c == ':' || c == '~') return false;

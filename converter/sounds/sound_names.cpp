@@ -1,6 +1,7 @@
 #include "sound_names.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
@@ -65,11 +66,19 @@ bool is_reserved(const std::string& id) { return id.size() >= 2 && id[0] == '_' 
 // The functions a program defines itself: C's main, and an Arduino sketch's setup and loop.
 bool is_entry(const std::string& id) { return id == "main" || id == "setup" || id == "loop"; }
 
+// name_too_long with longest_id in it.
+const char* name_too_long_words()
+{
+    static char words[sizeof name_too_long + 10];
+    std::snprintf(words, sizeof words, name_too_long, longest_id);
+    return words;
+}
+
 // Why id cannot name a sound (given: by ID=), or nullptr. Texts' names name files alone.
 const char* id_refusal(const std::string& id, bool given, bool as_text)
 {
     if (!is_identifier(id)) return name_not_identifier;
-    if (id.size() > longest_id) return name_too_long;
+    if (id.size() > longest_id) return name_too_long_words();
     if (is_device_name(id)) return name_device;
     if (as_text) return nullptr;
     if (is_keyword(id)) return name_keyword;
@@ -154,7 +163,7 @@ int header_name_check(const char* header)
         const std::string part(path.substr(start, end - start));
         if (part == "..") return fail(sounds_header_outside, header);
         if (is_device_name(part)) return fail(sounds_header_device, header, part.c_str());
-        if (part.size() > 255) return fail(sounds_header_long_name, header);
+        if (part.size() > longest_file_name) return fail(sounds_header_long_name, header, longest_file_name);
         start = end + 1;
     }
     // No other file a run writes ends so, on any system: no header replaces one of them.

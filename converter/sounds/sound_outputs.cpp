@@ -9,18 +9,12 @@
 
 namespace {
 
-// The longest path Linux opens (PATH_MAX, without the terminating null), and the
-// longest name in a path that file systems take (NAME_MAX; NTFS's 255 UTF-16 units
-// hold at least as many bytes), as sounds_path_too_long and sounds_path_long_name say.
-constexpr size_t longest_path = 4095;
-constexpr size_t longest_name = 255;
-
 bool holds_long_name(const std::string& path)
 {
     size_t start = 0;
     for (size_t end; (end = path.find_first_of("/\\", start)) != std::string::npos; start = end + 1)
-        if (end - start > longest_name) return true;
-    return path.size() - start > longest_name;
+        if (end - start > longest_file_name) return true;
+    return path.size() - start > longest_file_name;
 }
 
 struct input_file {
@@ -89,8 +83,8 @@ int outputs_check(const std::vector<std::string>& outputs, const std::vector<con
     const std::vector<input_file> read = identified(inputs);
     for (const std::string& output : outputs) {
         const char* const path = output.c_str();
-        if (output.size() > longest_path) return fail(sounds_path_too_long, path);
-        if (holds_long_name(output)) return fail(sounds_path_long_name, path);
+        if (output.size() > longest_path) return fail(sounds_path_too_long, path, longest_path);
+        if (holds_long_name(output)) return fail(sounds_path_long_name, path, longest_file_name);
         const input_file written = {identify(path), path};
         if (!written.identity.exists) continue;
         if (written.identity.folder) return fail(sounds_output_is_folder, path);

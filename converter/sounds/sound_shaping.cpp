@@ -14,9 +14,6 @@
 
 namespace {
 
-// The most bytes avr-gcc allows one object, as sounds_progmem_too_large says.
-constexpr uint64_t largest_progmem_object = 32767;
-
 // romtone's line for each way the conversion refuses a sound.
 const char* const refusal_lines[] = {
     nullptr,              // none
@@ -129,8 +126,9 @@ int choose_rates(const run_shaping& run, std::vector<sound_plan>& plans)
     uint32_t fit_rate_found = 0;
     if (run.fit != 0) {
         const fit_result fit = fit_rate(fitted, run.fit, array_bytes_of(run));
-        if (!fit.fits) return fail(sounds_fit_refused, static_cast<unsigned long long>(fit.bytes),
-                                   static_cast<unsigned long long>(run.fit));
+        if (!fit.fits)
+            return fail(sounds_fit_refused, static_cast<unsigned long long>(fit.bytes), fit_lowest_rate,
+                        static_cast<unsigned long long>(run.fit));
         say(sounds_fitted, fit.rate, static_cast<unsigned long long>(fit.bytes), static_cast<unsigned long long>(run.fit));
         fit_rate_found = fit.rate;
     }
@@ -146,11 +144,12 @@ int choose_rates(const run_shaping& run, std::vector<sound_plan>& plans)
 int progmem_check(const sound_entry& sound, const run_shaping& run, const sound_plan& plan)
 {
     const uint64_t bytes = array_bytes_of(run)(shaped_frames(plan.frames, plan.rate, plan.to_rate));
-    if (bytes <= largest_progmem_object) return 0;
-    const fit_result fit = fit_rate({{plan.frames, plan.rate}}, largest_progmem_object, array_bytes_of(run));
+    if (bytes <= largest_avr_object) return 0;
+    const fit_result fit = fit_rate({{plan.frames, plan.rate}}, largest_avr_object, array_bytes_of(run));
     const auto shown = static_cast<unsigned long long>(bytes);
-    if (fit.fits) return fail(sounds_progmem_too_large, sound.path, shown, plan.to_rate, fit.rate);
-    return fail(sounds_progmem_too_long, sound.path, shown, plan.to_rate, static_cast<unsigned long long>(fit.bytes));
+    if (fit.fits) return fail(sounds_progmem_too_large, sound.path, shown, plan.to_rate, largest_avr_object, fit.rate);
+    return fail(sounds_progmem_too_long, sound.path, shown, plan.to_rate, largest_avr_object,
+                static_cast<unsigned long long>(fit.bytes), fit_lowest_rate);
 }
 
 // Shapes a sound that libsndfile reads (in, or opened again here) into plan.values,

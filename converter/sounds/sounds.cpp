@@ -64,7 +64,7 @@ int read_argument_file(const char* path, run_options& options)
         if (c == '\0') {
             status = fail(sounds_arguments_nul, number, path);
         } else if (!line_end && line.size() == longest_argument_line) {
-            status = fail(sounds_arguments_long_line, number, path);
+            status = fail(sounds_arguments_long_line, number, path, longest_argument_line);
         } else if (!line_end) {
             line += static_cast<char>(c);
         } else if (c == '\r' || previous != '\r') {
@@ -98,16 +98,19 @@ bool shaping_option(const char* option, const char* value, run_options& options,
     uint64_t number = 0;
     status = 0;
     if (std::strcmp(option, "--rate") == 0) {
-        if (!whole_number(value, 1000, 768000, number)) status = fail(sounds_bad_value, option, value_rate, value);
+        if (!whole_number(value, lowest_rate, highest_rate, number))
+            status = fail(sounds_bad_rate, option, lowest_rate, highest_rate, value);
         shape.rate = static_cast<uint32_t>(number);
     } else if (std::strcmp(option, "--fit") == 0) {
-        if (!whole_number(value, 1, UINT64_MAX / 2, number)) status = fail(sounds_bad_value, option, value_fit, value);
+        if (!whole_number(value, fewest_fit_bytes, UINT64_MAX / 2, number))
+            status = fail(sounds_bad_fit, option, fewest_fit_bytes, value);
         options.shaping.fit = number;
     } else if (std::strcmp(option, "--gain") == 0) {
         char* end = nullptr;
         shape.gain_db = std::strtod(value, &end);
-        if (*value == '\0' || *end != '\0' || !(shape.gain_db >= -100 && shape.gain_db <= 100))
-            status = fail(sounds_bad_value, option, value_gain, value);
+        const double largest = largest_gain_db;
+        if (*value == '\0' || *end != '\0' || !(shape.gain_db >= -largest && shape.gain_db <= largest))
+            status = fail(sounds_bad_gain, option, largest_gain_db, largest_gain_db, value);
     } else {
         return false;
     }
