@@ -180,14 +180,17 @@ endfunction()
 # Claims the names that the library defines in C for it among the libraries of
 # this directory, which a program is likely to link together: two that define one
 # name would have it take one for the other. The names within one library
-# romtone-sounds checks.
+# romtone-sounds checks. The suffixes are romtone-sounds' own (romtone_sound_names.cmake).
 #   _romtone_library_claim(<fn> <name> TABLE <table> PATHS <path>... IDS <id>...)
 function(_romtone_library_claim fn name)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "TABLE" "PATHS;IDS")
-  set(claims "${arg_TABLE}" "${arg_TABLE}_count")
+  get_property(count GLOBAL PROPERTY ROMTONE_SOUND_SUFFIX_count)
+  get_property(length GLOBAL PROPERTY ROMTONE_SOUND_SUFFIX_length)
+  get_property(rate GLOBAL PROPERTY ROMTONE_SOUND_SUFFIX_rate)
+  set(claims "${arg_TABLE}" "${arg_TABLE}${count}")
   set(owners "the table of ${name}" "the table of ${name}")
   foreach(id path IN ZIP_LISTS arg_IDS arg_PATHS)
-    list(APPEND claims "${id}" "${id}_len" "${id}_rate")
+    list(APPEND claims "${id}" "${id}${length}" "${id}${rate}")
     list(APPEND owners "${path}" "${path}" "${path}")
   endforeach()
   foreach(claim owner IN ZIP_LISTS claims owners)

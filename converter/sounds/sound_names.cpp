@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "c_library_names.h"
+#include "sound_library_names.h"
 #include "sound_messages.h"
 
 namespace {
@@ -184,7 +185,7 @@ int sound_names_check(const std::vector<sound_entry>& sounds, const name_rules& 
     std::vector<owned_name> files;
     if (rules.header != nullptr) {
         names.push_back({rules.table, -1});
-        names.push_back({std::string(rules.table) + "_count", -1});
+        names.push_back({std::string(rules.table) + count_suffix, -1});
         files.push_back({folded(rules.table), -1});
     }
     for (size_t i = 0; i < sounds.size(); ++i) {
@@ -193,16 +194,18 @@ int sound_names_check(const std::vector<sound_entry>& sounds, const name_rules& 
         names.push_back({id, owner});
         files.push_back({folded(id), owner});
         if (!rules.as_text) {
-            for (const char* suffix : {"_len", "_rate", "_codec", "_samples"}) names.push_back({id + suffix, owner});
-            if (rules.far) names.push_back({id + "_parts", owner});
+            for (const char* suffix : sound_suffixes) names.push_back({id + suffix, owner});
+            if (rules.far) names.push_back({id + parts_suffix, owner});
         }
     }
     // A far sound's parts are counted only once it is read: another sound named as
     // one of them, <id>_part and digits, is refused whatever its length.
+    const size_t part_length = std::strlen(part_suffix);
     for (size_t i = 0; rules.far && i < sounds.size(); ++i) {
         const std::string& id = sounds[i].id;
-        const size_t at = id.rfind("_part");
-        if (at == std::string::npos || at + 5 == id.size() || id.find_first_not_of("0123456789", at + 5) != std::string::npos)
+        const size_t at = id.rfind(part_suffix);
+        const size_t digits = at + part_length;
+        if (at == std::string::npos || digits == id.size() || id.find_first_not_of("0123456789", digits) != std::string::npos)
             continue;
         for (const sound_entry& other : sounds)
             if (other.id == id.substr(0, at)) return fail(sounds_clash, other.path, sounds[i].path, id.c_str());
