@@ -172,34 +172,24 @@ int header_name_check(const char* header)
     return 0;
 }
 
-int sound_names_check(const std::vector<sound_entry>& sounds, const name_rules& rules)
+namespace {
+
+// Prints why the table's name or a sound's cannot be used and returns 1; 0 when each may be.
+int refused_names_check(const std::vector<sound_entry>& sounds, const name_rules& rules)
 {
     if (const char* why = rules.header != nullptr ? id_refusal(rules.table, false, false) : nullptr)
         return fail(sounds_table_refused, rules.header, rules.table, why);
     for (const sound_entry& sound : sounds)
         if (const char* why = id_refusal(sound.id, sound.given, rules.as_text))
             return fail(sounds_name_refused, sound.id.c_str(), sound.path, why);
-    // The names in the program, and the names of the C files (one on a system that
-    // ignores case). The table's come first, so that a sound is blamed for a clash.
-    std::vector<owned_name> names;
-    std::vector<owned_name> files;
-    if (rules.header != nullptr) {
-        names.push_back({rules.table, -1});
-        names.push_back({std::string(rules.table) + count_suffix, -1});
-        files.push_back({folded(rules.table), -1});
-    }
-    for (size_t i = 0; i < sounds.size(); ++i) {
-        const int owner = static_cast<int>(i);
-        const std::string& id = sounds[i].id;
-        names.push_back({id, owner});
-        files.push_back({folded(id), owner});
-        if (!rules.as_text) {
-            for (const char* suffix : sound_suffixes) names.push_back({id + suffix, owner});
-            if (rules.far) names.push_back({id + parts_suffix, owner});
-        }
-    }
-    // A far sound's parts are counted only once it is read: another sound named as
-    // one of them, <id>_part and digits, is refused whatever its length.
+    return 0;
+}
+
+// A far sound's parts are counted only once it is read: prints why another sound
+// named as one of them, <id>_part and digits, cannot be, whatever its length, and
+// returns 1; 0 where none is.
+int part_names_check(const std::vector<sound_entry>& sounds, const name_rules& rules)
+{
     const size_t part_length = std::strlen(part_suffix);
     for (size_t i = 0; rules.far && i < sounds.size(); ++i) {
         const std::string& id = sounds[i].id;
@@ -210,12 +200,42 @@ int sound_names_check(const std::vector<sound_entry>& sounds, const name_rules& 
         for (const sound_entry& other : sounds)
             if (other.id == id.substr(0, at)) return fail(sounds_clash, other.path, sounds[i].path, id.c_str());
     }
+    return 0;
+}
+
+// The names in the program (files false), or the names of the C files, folded (one
+// on a system that ignores case). The table's come first, so that a sound is blamed
+// for a clash.
+std::vector<owned_name> given_names(const std::vector<sound_entry>& sounds, const name_rules& rules, bool files)
+{
+    std::vector<owned_name> names;
+    if (rules.header != nullptr) {
+        names.push_back({files ? folded(rules.table) : rules.table, -1});
+        if (!files) names.push_back({std::string(rules.table) + count_suffix, -1});
+    }
+    for (size_t i = 0; i < sounds.size(); ++i) {
+        const int owner = static_cast<int>(i);
+        const std::string& id = sounds[i].id;
+        names.push_back({files ? folded(id) : id, owner});
+        if (files || rules.as_text) continue;
+        for (const char* suffix : sound_suffixes) names.push_back({id + suffix, owner});
+        if (rules.far) names.push_back({id + parts_suffix, owner});
+    }
+    return names;
+}
+
+// Prints the first name that two sounds, or a sound and the table, would both give,
+// in C or as files, and returns 1; 0 where all differ.
+int clashes_check(const std::vector<sound_entry>& sounds, const name_rules& rules)
+{
+    std::vector<owned_name> names = given_names(sounds, rules, false);
     const owned_name* earlier;
     const owned_name* later;
     if (first_clash(names, earlier, later)) {
         if (earlier->owner < 0) return fail(sounds_table_clash, sounds[later->owner].path, later->name.c_str(), rules.header);
         return fail(sounds_clash, sounds[earlier->owner].path, sounds[later->owner].path, later->name.c_str());
     }
+    std::vector<owned_name> files = given_names(sounds, rules, true);
     if (first_clash(files, earlier, later)) {
         // Found among the folded names; the message gives them as written.
         const auto written = [&](const owned_name* n) {
@@ -225,4 +245,13 @@ int sound_names_check(const std::vector<sound_entry>& sounds, const name_rules& 
         return fail(sounds_case_clash, sounds[earlier->owner].path, sounds[later->owner].path, written(earlier), written(later));
     }
     return 0;
+}
+
+}  // namespace
+
+int sound_names_check(const std::vector<sound_entry>& sounds, const name_rules& rules)
+{
+    if (const int status = refused_names_check(sounds, rules)) return status;
+    if (const int status = part_names_check(sounds, rules)) return status;
+    return clashes_check(sounds, rules);
 }
