@@ -110,7 +110,7 @@ FILE* open_written(const std::string& path)
 {
     errno = 0;
     FILE* const out = output_open(path.c_str());
-    if (out == nullptr) fail(sounds_cannot_write, path.c_str(), system_reason(errno));
+    if (out == nullptr) say_failure(sounds_cannot_write, path.c_str(), system_reason(errno));
     return out;
 }
 
@@ -120,7 +120,7 @@ bool close_written(FILE* out, const std::string& path, bool complete, int error)
     const bool written = complete && std::fflush(out) == 0 && !std::ferror(out);
     error = errno;
     if (output_close(written, true)) return true;
-    fail(sounds_cannot_write, path.c_str(), system_reason(error != 0 ? error : errno));
+    say_failure(sounds_cannot_write, path.c_str(), system_reason(error != 0 ? error : errno));
     return false;
 }
 
@@ -187,7 +187,7 @@ bool write_array_file(const sound_library& library, const sound_entry& sound, bo
     }
     if (failure == conversion_failure::cannot_read) {
         output_close(false, true);
-        fail(sounds_cannot_read, sound.path);
+        say_failure(sounds_cannot_read, sound.path);
         return false;
     }
     return close_written(out, path, failure == conversion_failure::none, failure == conversion_failure::none ? 0 : error);

@@ -1,4 +1,4 @@
-// romtone-sounds' lines, formats for fail below. A sound romtone refuses gets
+// romtone-sounds' lines, formats for say_failure below. A sound romtone refuses gets
 // romtone's line and romtone-info's lines instead. The tests and the manual page's
 // check take them from here.
 #pragma once
@@ -156,13 +156,14 @@ inline constexpr char sounds_arguments_nul[] = "line %u of the argument file %s 
 inline constexpr char sounds_arguments_long_line[] =
     "line %u of the argument file %s is longer than %u bytes, the most a line may hold\n";
 
-// The core's fail (fail.h) with printf's arguments: prints a line of the formats
-// above on standard output, each %s through romtone-info's escaping of names (only
-// %s, %u and %% are taken), and returns 1, the exit status of every failure.
+// The core's print_failure (print_failure.h) with printf's arguments: prints a line of
+// the formats above on standard output, each %s through romtone-info's escaping of
+// names (only %s, %u, %llu and %% are taken), and returns 1, the exit status of every
+// failure.
 #if defined(__GNUC__)
 [[gnu::format(printf, 1, 2)]]
 #endif
-int fail(const char* format, ...);
+int say_failure(const char* format, ...);
 // The same line, for lines that are no failure.
 #if defined(__GNUC__)
 [[gnu::format(printf, 1, 2)]]

@@ -154,21 +154,21 @@ bool is_device_name(std::string_view name)
 
 int header_name_check(const char* header)
 {
-    if (std::strpbrk(header, "\"\\\n\r") != nullptr) return fail(sounds_bad_header, header);
+    if (std::strpbrk(header, "\"\\\n\r") != nullptr) return say_failure(sounds_bad_header, header);
     const std::string_view path = header;
     // "/x.h", "C:x.h" and "C:/x.h" would be written elsewhere, as would "../x.h".
     const bool drive = path.size() >= 2 && path[1] == ':' && is_upper(static_cast<char>(path[0] & ~0x20));
-    if (path.starts_with('/') || drive) return fail(sounds_header_outside, header);
+    if (path.starts_with('/') || drive) return say_failure(sounds_header_outside, header);
     for (size_t start = 0; start <= path.size();) {
         const size_t end = std::min(path.find('/', start), path.size());
         const std::string part(path.substr(start, end - start));
-        if (part == "..") return fail(sounds_header_outside, header);
-        if (is_device_name(part)) return fail(sounds_header_device, header, part.c_str());
-        if (part.size() > longest_file_name) return fail(sounds_header_long_name, header, longest_file_name);
+        if (part == "..") return say_failure(sounds_header_outside, header);
+        if (is_device_name(part)) return say_failure(sounds_header_device, header, part.c_str());
+        if (part.size() > longest_file_name) return say_failure(sounds_header_long_name, header, longest_file_name);
         start = end + 1;
     }
     // No other file a run writes ends so, on any system: no header replaces one of them.
-    if (!path.ends_with(".h")) return fail(sounds_header_not_h, header);
+    if (!path.ends_with(".h")) return say_failure(sounds_header_not_h, header);
     return 0;
 }
 
@@ -178,10 +178,10 @@ namespace {
 int refused_names_check(const std::vector<sound_entry>& sounds, const name_rules& rules)
 {
     if (const char* why = rules.header != nullptr ? id_refusal(rules.table, false, false) : nullptr)
-        return fail(sounds_table_refused, rules.header, rules.table, why);
+        return say_failure(sounds_table_refused, rules.header, rules.table, why);
     for (const sound_entry& sound : sounds)
         if (const char* why = id_refusal(sound.id, sound.given, rules.as_text))
-            return fail(sounds_name_refused, sound.id.c_str(), sound.path, why);
+            return say_failure(sounds_name_refused, sound.id.c_str(), sound.path, why);
     return 0;
 }
 
@@ -198,7 +198,7 @@ int part_names_check(const std::vector<sound_entry>& sounds, const name_rules& r
         if (at == std::string::npos || digits == id.size() || id.find_first_not_of("0123456789", digits) != std::string::npos)
             continue;
         for (const sound_entry& other : sounds)
-            if (other.id == id.substr(0, at)) return fail(sounds_clash, other.path, sounds[i].path, id.c_str());
+            if (other.id == id.substr(0, at)) return say_failure(sounds_clash, other.path, sounds[i].path, id.c_str());
     }
     return 0;
 }
@@ -232,8 +232,8 @@ int clashes_check(const std::vector<sound_entry>& sounds, const name_rules& rule
     const owned_name* earlier;
     const owned_name* later;
     if (first_clash(names, earlier, later)) {
-        if (earlier->owner < 0) return fail(sounds_table_clash, sounds[later->owner].path, later->name.c_str(), rules.header);
-        return fail(sounds_clash, sounds[earlier->owner].path, sounds[later->owner].path, later->name.c_str());
+        if (earlier->owner < 0) return say_failure(sounds_table_clash, sounds[later->owner].path, later->name.c_str(), rules.header);
+        return say_failure(sounds_clash, sounds[earlier->owner].path, sounds[later->owner].path, later->name.c_str());
     }
     std::vector<owned_name> files = given_names(sounds, rules, true);
     if (first_clash(files, earlier, later)) {
@@ -241,8 +241,8 @@ int clashes_check(const std::vector<sound_entry>& sounds, const name_rules& rule
         const auto written = [&](const owned_name* n) {
             return n->owner < 0 ? rules.table : sounds[n->owner].id.c_str();
         };
-        if (earlier->owner < 0) return fail(sounds_table_clash, sounds[later->owner].path, written(later), rules.header);
-        return fail(sounds_case_clash, sounds[earlier->owner].path, sounds[later->owner].path, written(earlier), written(later));
+        if (earlier->owner < 0) return say_failure(sounds_table_clash, sounds[later->owner].path, written(later), rules.header);
+        return say_failure(sounds_case_clash, sounds[earlier->owner].path, sounds[later->owner].path, written(earlier), written(later));
     }
     return 0;
 }

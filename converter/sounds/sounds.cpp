@@ -54,7 +54,7 @@ int read_argument_file(const char* path, run_options& options)
 {
     errno = 0;
     FILE* const in = host_open(path, "rb");
-    if (in == nullptr) return fail(sounds_cannot_read_arguments, path, system_reason(errno));
+    if (in == nullptr) return say_failure(sounds_cannot_read_arguments, path, system_reason(errno));
     options.argument_files.push_back(path);
     std::string line;
     unsigned number = 1;
@@ -62,9 +62,9 @@ int read_argument_file(const char* path, run_options& options)
     for (int c, previous = EOF; status == 0 && (c = std::fgetc(in)) != EOF; previous = c) {
         const bool line_end = c == '\n' || c == '\r';
         if (c == '\0') {
-            status = fail(sounds_arguments_nul, number, path);
+            status = say_failure(sounds_arguments_nul, number, path);
         } else if (!line_end && line.size() == longest_argument_line) {
-            status = fail(sounds_arguments_long_line, number, path, longest_argument_line);
+            status = say_failure(sounds_arguments_long_line, number, path, longest_argument_line);
         } else if (!line_end) {
             line += static_cast<char>(c);
         } else if (c == '\r' || previous != '\r') {
@@ -73,7 +73,7 @@ int read_argument_file(const char* path, run_options& options)
             ++number;
         }
     }
-    if (status == 0 && std::ferror(in)) status = fail(sounds_cannot_read_arguments, path, system_reason(errno));
+    if (status == 0 && std::ferror(in)) status = say_failure(sounds_cannot_read_arguments, path, system_reason(errno));
     if (status == 0 && !line.empty()) options.arguments.push_back(line);
     std::fclose(in);
     return status;
@@ -99,18 +99,18 @@ bool shaping_option(const char* option, const char* value, run_options& options,
     status = 0;
     if (std::strcmp(option, "--rate") == 0) {
         if (!whole_number(value, lowest_rate, highest_rate, number))
-            status = fail(sounds_bad_rate, option, lowest_rate, highest_rate, value);
+            status = say_failure(sounds_bad_rate, option, lowest_rate, highest_rate, value);
         shape.rate = static_cast<uint32_t>(number);
     } else if (std::strcmp(option, "--fit") == 0) {
         if (!whole_number(value, fewest_fit_bytes, UINT64_MAX / 2, number))
-            status = fail(sounds_bad_fit, option, fewest_fit_bytes, value);
+            status = say_failure(sounds_bad_fit, option, fewest_fit_bytes, value);
         options.shaping.fit = number;
     } else if (std::strcmp(option, "--gain") == 0) {
         char* end = nullptr;
         shape.gain_db = std::strtod(value, &end);
         const double largest = largest_gain_db;
         if (*value == '\0' || *end != '\0' || !(shape.gain_db >= -largest && shape.gain_db <= largest))
-            status = fail(sounds_bad_gain, option, largest_gain_db, largest_gain_db, value);
+            status = say_failure(sounds_bad_gain, option, largest_gain_db, largest_gain_db, value);
     } else {
         return false;
     }
@@ -126,7 +126,7 @@ int read_option(int argc, char** argv, int& i, run_options& options)
     const char* const with_value[] = {"--section", "--header", "--codec", "--rate", "--fit", "--gain", "--preview"};
     bool takes_value = false;
     for (const char* name : with_value) takes_value = takes_value || std::strcmp(option, name) == 0;
-    if (takes_value && i + 1 == argc) return fail(message_sounds_usage);
+    if (takes_value && i + 1 == argc) return say_failure(message_sounds_usage);
     int status = 0;
     if (takes_value && shaping_option(option, argv[i + 1], options, status)) {
         if (status != 0) return status;
@@ -147,10 +147,10 @@ int read_option(int argc, char** argv, int& i, run_options& options)
     else if (std::strcmp(option, "--far") == 0) options.far = true;
     else if (std::strcmp(option, "--codec") == 0) {
         const char* const codec = argv[++i];
-        if (std::strcmp(codec, "pcm") != 0 && std::strcmp(codec, "ima") != 0) return fail(sounds_unknown_codec, codec);
+        if (std::strcmp(codec, "pcm") != 0 && std::strcmp(codec, "ima") != 0) return say_failure(sounds_unknown_codec, codec);
         options.codec = std::strcmp(codec, "ima") == 0 ? sound_codec::ima : sound_codec::pcm;
     }
-    else return fail(message_sounds_usage);
+    else return say_failure(message_sounds_usage);
     options.header_given = options.header_given || std::strcmp(option, "--header") == 0;
     return 0;
 }
@@ -179,14 +179,14 @@ int parse(int argc, char** argv, run_options& options)
 int options_check(const run_options& options)
 {
     // An empty DIR would put the files at the root.
-    if (options.arguments.size() < 2 || options.arguments[0].empty()) return fail(message_sounds_usage);
-    if (options.far && (options.texts || options.section != nullptr)) return fail(sounds_far_with_text_or_section);
+    if (options.arguments.size() < 2 || options.arguments[0].empty()) return say_failure(message_sounds_usage);
+    if (options.far && (options.texts || options.section != nullptr)) return say_failure(sounds_far_with_text_or_section);
     if (options.texts && (options.header_given || options.section != nullptr || options.part == run_part::header_only))
-        return fail(sounds_text_with_header);
-    if (options.texts && options.codec == sound_codec::ima) return fail(sounds_text_with_ima);
-    if (options.texts && (options.shaping_given || options.preview != nullptr)) return fail(sounds_text_with_shaping);
-    if (options.shaping.fit != 0 && options.shaping.shape.rate != 0) return fail(sounds_rate_with_fit);
-    if (options.shaping.shape.normalize && options.shaping.shape.gain_db != 0) return fail(sounds_gain_with_normalize);
+        return say_failure(sounds_text_with_header);
+    if (options.texts && options.codec == sound_codec::ima) return say_failure(sounds_text_with_ima);
+    if (options.texts && (options.shaping_given || options.preview != nullptr)) return say_failure(sounds_text_with_shaping);
+    if (options.shaping.fit != 0 && options.shaping.shape.rate != 0) return say_failure(sounds_rate_with_fit);
+    if (options.shaping.shape.normalize && options.shaping.shape.gain_db != 0) return say_failure(sounds_gain_with_normalize);
     return 0;
 }
 
@@ -236,7 +236,7 @@ bool write_sound(const run_options& options, const sound_library& library, const
     const std::string path = preview_file(options.preview, sound);
     errno = 0;
     if (write_preview(path.c_str(), plan.values, plan.to_rate)) return true;
-    fail(sounds_cannot_write, path.c_str(), system_reason(errno));
+    say_failure(sounds_cannot_write, path.c_str(), system_reason(errno));
     return false;
 }
 
@@ -259,7 +259,7 @@ int names_check(const run_options& options, sound_run& run)
 {
     run.with_header = !options.texts && options.part != run_part::sounds_only;
     run.with_sounds = options.part != run_part::header_only;
-    if (options.section != nullptr && !is_section_name(options.section)) return fail(sounds_bad_section, options.section);
+    if (options.section != nullptr && !is_section_name(options.section)) return say_failure(sounds_bad_section, options.section);
     if (run.with_header)
         if (const int status = header_name_check(options.header)) return status;
     for (size_t i = 1; i < options.arguments.size(); ++i)
