@@ -24,7 +24,7 @@ const char signed_char_note[] =
 // What a library's files say of its codec.
 struct codec_words {
     const char* type;     // of the arrays
-    int value;            // of <id>_codec
+    int value;            // of the sound's codec constant
     const char* holds;    // what an array holds, in the header's comment
     const char* named;    // the codec's macro, in the header's comment with its value
     const char* reading;  // the header comment's last sentence
@@ -44,7 +44,7 @@ const codec_words& words_of(const sound_library& library)
     return library.codec == sound_codec::ima ? ima_words : pcm_words;
 }
 
-// A far sound's <id>_len has 32 bits, as its parts may hold more than an int counts.
+// A far sound's length has 32 bits, as its parts may hold more than an int counts.
 const char* length_type(const sound_library& library) { return library.far ? "unsigned long" : "unsigned int"; }
 
 void declare(FILE* out, const sound_library& library, const std::string& id)
@@ -60,8 +60,8 @@ void declare(FILE* out, const sound_library& library, const std::string& id)
                  length_type(library), name, length_suffix, name, rate_suffix, name, codec_suffix, name, samples_suffix);
 }
 
-// Defines the sound's <id>_len, _rate, _codec and _samples; length and samples are C
-// expressions.
+// Defines the sound's length, rate, codec and number of samples; length and samples
+// are C expressions.
 void define_constants(FILE* out, const sound_library& library, const std::string& id, const std::string& length,
                       uint32_t rate, const std::string& samples)
 {
@@ -215,8 +215,8 @@ constexpr size_t far_part_bytes = largest_avr_object;
 // stay below 64 KiB. The ";" ends the line before the flags gcc would add.
 const char far_section[] = "__attribute__((section(\".romtone_far,\\\"ax\\\",@progbits;\"), used, externally_visible))\n";
 
-// Writes folder/<id>.c of a far sound: its bytes in parts, <id>_parts and the
-// constants, <id>_len in 32 bits.
+// Writes folder/<id>.c of a far sound: its bytes in parts, their addresses and the
+// constants, its length in 32 bits.
 bool write_far_file(const sound_library& library, const sound_entry& sound, const std::vector<uint8_t>& bytes,
                     uint32_t rate, uint64_t samples)
 {

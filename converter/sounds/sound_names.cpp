@@ -186,7 +186,7 @@ int refused_names_check(const std::vector<sound_entry>& sounds, const name_rules
 }
 
 // A far sound's parts are counted only once it is read: prints why another sound
-// named as one of them, <id>_part and digits, cannot be, whatever its length, and
+// named as one of them (part_suffix and digits after its id) cannot be, whatever its length, and
 // returns 1; 0 where none is.
 int part_names_check(const std::vector<sound_entry>& sounds, const name_rules& rules)
 {
