@@ -247,8 +247,7 @@ endfunction()
 #                             IDS <id>... [OPTIONS <option>...])
 function(_romtone_library_fit_step name dir)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "TOOL;FIT;ARGUMENTS_FILE" "PATHS;IDS;OPTIONS")
-  list(TRANSFORM arg_IDS PREPEND "${dir}/" OUTPUT_VARIABLE outputs)
-  list(TRANSFORM outputs APPEND ".c")
+  _romtone_id_files(outputs "${dir}" .c ${arg_IDS})
   add_custom_command(OUTPUT ${outputs}
                      COMMAND ${arg_TOOL} --no-header --fit ${arg_FIT} ${arg_OPTIONS} . "@${arg_ARGUMENTS_FILE}"
                      DEPENDS ${arg_PATHS} "${arg_ARGUMENTS_FILE}" ${arg_TOOL}
@@ -288,8 +287,7 @@ function(_romtone_library_target name dir)
                      DEPENDS "${arg_ARGUMENTS_FILE}" ${arg_TOOL}
                      COMMENT "Writing the header of ${name}"
                      VERBATIM)
-  list(TRANSFORM arg_IDS PREPEND "${dir}/" OUTPUT_VARIABLE sources)
-  list(TRANSFORM sources APPEND ".c")
+  _romtone_id_files(sources "${dir}" .c ${arg_IDS})
   add_library(${name} STATIC ${sources} "${dir}/${arg_TABLE}.c" "${dir}/${arg_HEADER}")
   # For what links it only: the table includes the header by its path and a sound's
   # file includes nothing, and Ninja would read the flag again in every object's rule.
