@@ -67,6 +67,7 @@ configure_package_config_file(cmake/romtoneConfig.cmake.in romtoneConfig.cmake
 # architecture, where they need the host's romtone command.
 write_basic_package_version_file(romtoneConfigVersion.cmake COMPATIBILITY SameMajorVersion ARCH_INDEPENDENT)
 install(FILES ${PROJECT_BINARY_DIR}/romtoneConfig.cmake ${PROJECT_BINARY_DIR}/romtoneConfigVersion.cmake
+              ${PROJECT_BINARY_DIR}/romtone_sound_names.cmake
               cmake/romtone_add_sounds.cmake cmake/romtone_add_sound_library.cmake cmake/romtone_sound_helpers.cmake
         DESTINATION ${romtone_config_dir})
 

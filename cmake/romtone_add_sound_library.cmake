@@ -129,27 +129,41 @@ function(_romtone_library_arguments fn name)
   endif()
 endfunction()
 
-# Sets out_var to romtone-sounds' options for the keywords that shape the sounds and
-# choose their codec and form, as the calling romtone_add_sound_library parsed them, but FIT,
-# which only the library's one step for all its sounds takes.
-#   _romtone_library_options(<out_var>)
-function(_romtone_library_options out_var)
-  set(options "")
-  set(valued RATE GAIN CODEC)
-  set(valued_options --rate --gain --codec)
-  foreach(keyword option IN ZIP_LISTS valued valued_options)
-    if(DEFINED arg_${keyword})
-      list(APPEND options ${option} "${arg_${keyword}}")
+# Sets FORM to romtone-sounds' options for the arrays' section, codec and form
+# (SECTION, CODEC, FAR), which every step takes, and SHAPING to those that shape the
+# sounds (RATE, GAIN, NORMALIZE, NO_DITHER), which the steps that convert them take;
+# FIT, which only the library's one step for all its sounds takes, is that step's.
+# Each value is the keyword's as given to romtone_add_sound_library, empty where it
+# was not.
+#   _romtone_library_options(SECTION <section> CODEC <codec> FAR <bool> RATE <hz> GAIN <db>
+#                            NORMALIZE <bool> NO_DITHER <bool> FORM <var> SHAPING <var>)
+function(_romtone_library_options)
+  cmake_parse_arguments(PARSE_ARGV 0 given "" "SECTION;CODEC;FAR;RATE;GAIN;NORMALIZE;NO_DITHER;FORM;SHAPING" "")
+  foreach(kind IN ITEMS FORM SHAPING)
+    set(options "")
+    if(kind STREQUAL "FORM")
+      set(valued SECTION CODEC)
+      set(valued_options --section --codec)
+      set(switches FAR)
+      set(switch_options --far)
+    else()
+      set(valued RATE GAIN)
+      set(valued_options --rate --gain)
+      set(switches NORMALIZE NO_DITHER)
+      set(switch_options --normalize --no-dither)
     endif()
+    foreach(keyword option IN ZIP_LISTS valued valued_options)
+      if(NOT "${given_${keyword}}" STREQUAL "")
+        list(APPEND options ${option} "${given_${keyword}}")
+      endif()
+    endforeach()
+    foreach(keyword option IN ZIP_LISTS switches switch_options)
+      if(given_${keyword})
+        list(APPEND options ${option})
+      endif()
+    endforeach()
+    set(${given_${kind}} "${options}" PARENT_SCOPE)
   endforeach()
-  set(switches NORMALIZE NO_DITHER FAR)
-  set(switch_options --normalize --no-dither --far)
-  foreach(keyword option IN ZIP_LISTS switches switch_options)
-    if(arg_${keyword})
-      list(APPEND options ${option})
-    endif()
-  endforeach()
-  set(${out_var} "${options}" PARENT_SCOPE)
 endfunction()
 
 # Sets IDS to the sounds' names, NAMES or xxd's, and LINES to romtone-sounds'
@@ -180,14 +194,17 @@ endfunction()
 # Claims the names that the library defines in C for it among the libraries of
 # this directory, which a program is likely to link together: two that define one
 # name would have it take one for the other. The names within one library
-# romtone-sounds checks.
+# romtone-sounds checks. The suffixes are romtone-sounds' own (romtone_sound_names.cmake).
 #   _romtone_library_claim(<fn> <name> TABLE <table> PATHS <path>... IDS <id>...)
 function(_romtone_library_claim fn name)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "TABLE" "PATHS;IDS")
-  set(claims "${arg_TABLE}" "${arg_TABLE}_count")
+  get_property(count GLOBAL PROPERTY ROMTONE_SOUND_SUFFIX_count)
+  get_property(length GLOBAL PROPERTY ROMTONE_SOUND_SUFFIX_length)
+  get_property(rate GLOBAL PROPERTY ROMTONE_SOUND_SUFFIX_rate)
+  set(claims "${arg_TABLE}" "${arg_TABLE}${count}")
   set(owners "the table of ${name}" "the table of ${name}")
   foreach(id path IN ZIP_LISTS arg_IDS arg_PATHS)
-    list(APPEND claims "${id}" "${id}_len" "${id}_rate")
+    list(APPEND claims "${id}" "${id}${length}" "${id}${rate}")
     list(APPEND owners "${path}" "${path}" "${path}")
   endforeach()
   foreach(claim owner IN ZIP_LISTS claims owners)
@@ -230,14 +247,54 @@ endfunction()
 #                             IDS <id>... [OPTIONS <option>...])
 function(_romtone_library_fit_step name dir)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "TOOL;FIT;ARGUMENTS_FILE" "PATHS;IDS;OPTIONS")
-  list(TRANSFORM arg_IDS PREPEND "${dir}/" OUTPUT_VARIABLE outputs)
-  list(TRANSFORM outputs APPEND ".c")
+  _romtone_id_files(outputs "${dir}" .c ${arg_IDS})
   add_custom_command(OUTPUT ${outputs}
                      COMMAND ${arg_TOOL} --no-header --fit ${arg_FIT} ${arg_OPTIONS} . "@${arg_ARGUMENTS_FILE}"
                      DEPENDS ${arg_PATHS} "${arg_ARGUMENTS_FILE}" ${arg_TOOL}
                      WORKING_DIRECTORY "${dir}"
                      COMMENT "Converting the sounds of ${name} to fit ${arg_FIT} bytes"
                      VERBATIM)
+endfunction()
+
+# Adds the build steps that convert the sounds: the one step of FIT (fit nonempty),
+# or one a sound.
+#   _romtone_library_conversion_steps(<name> <dir> TOOL <tool> FIT <bytes> ARGUMENTS_FILE <file>
+#                                     PATHS <path>... LINES <line>... IDS <id>... FILE_NAMES <name>...
+#                                     [OPTIONS <option>...])
+function(_romtone_library_conversion_steps name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TOOL;FIT;ARGUMENTS_FILE" "PATHS;LINES;IDS;FILE_NAMES;OPTIONS")
+  if(NOT "${arg_FIT}" STREQUAL "")
+    _romtone_library_fit_step("${name}" "${dir}" TOOL ${arg_TOOL} FIT "${arg_FIT}" ARGUMENTS_FILE "${arg_ARGUMENTS_FILE}"
+                              PATHS ${arg_PATHS} IDS ${arg_IDS} OPTIONS ${arg_OPTIONS})
+  else()
+    _romtone_library_sound_steps("${name}" "${dir}" TOOL ${arg_TOOL} PATHS ${arg_PATHS} LINES ${arg_LINES}
+                                 IDS ${arg_IDS} FILE_NAMES ${arg_FILE_NAMES} OPTIONS ${arg_OPTIONS})
+  endif()
+endfunction()
+
+# Adds the library <name>: the sounds' C files, the table's and the header, written
+# by their steps in dir, and the header's folder on the include path of whatever
+# links it, once the names' check (check_target, where there is one) has passed. The
+# header and the table are made from the names alone, the section, the codec and
+# the form.
+#   _romtone_library_target(<name> <dir> TOOL <tool> HEADER <header> TABLE <table> ARGUMENTS_FILE <file>
+#                           CHECK_TARGET <target> IDS <id>... [FORM <option>...])
+function(_romtone_library_target name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TOOL;HEADER;TABLE;ARGUMENTS_FILE;CHECK_TARGET" "IDS;FORM")
+  add_custom_command(OUTPUT "${dir}/${arg_HEADER}" "${dir}/${arg_TABLE}.c"
+                     COMMAND ${arg_TOOL} --header-only --header "${arg_HEADER}" ${arg_FORM} "${dir}"
+                             "@${arg_ARGUMENTS_FILE}"
+                     DEPENDS "${arg_ARGUMENTS_FILE}" ${arg_TOOL}
+                     COMMENT "Writing the header of ${name}"
+                     VERBATIM)
+  _romtone_id_files(sources "${dir}" .c ${arg_IDS})
+  add_library(${name} STATIC ${sources} "${dir}/${arg_TABLE}.c" "${dir}/${arg_HEADER}")
+  # For what links it only: the table includes the header by its path and a sound's
+  # file includes nothing, and Ninja would read the flag again in every object's rule.
+  target_include_directories(${name} INTERFACE "$<BUILD_INTERFACE:${dir}/include>")
+  if(arg_CHECK_TARGET)
+    add_dependencies(${name} ${arg_CHECK_TARGET})
+  endif()
 endfunction()
 
 function(romtone_add_sound_library name)
@@ -252,11 +309,9 @@ function(romtone_add_sound_library name)
   _romtone_sound_folder(${fn} "${name}" "${dir}/include")
   set(header "include/${name}.h")
   _romtone_default_ids("${name}" table)
-  set(section "")
-  if(DEFINED arg_SECTION)
-    set(section --section "${arg_SECTION}")
-  endif()
-  _romtone_library_options(shaping)
+  _romtone_library_options(SECTION "${arg_SECTION}" CODEC "${arg_CODEC}" FAR "${arg_FAR}" RATE "${arg_RATE}"
+                           GAIN "${arg_GAIN}" NORMALIZE "${arg_NORMALIZE}" NO_DITHER "${arg_NO_DITHER}"
+                           FORM form SHAPING shaping)
   set(fit "")
   if(DEFINED arg_FIT)
     set(fit --fit "${arg_FIT}")
@@ -265,38 +320,13 @@ function(romtone_add_sound_library name)
   _romtone_sound_paths(FUNCTION ${fn} OWNER "${name}" SOUNDS ${arg_SOUNDS} PATHS paths FILE_NAMES file_names)
   _romtone_library_ids(${fn} "${name}" PATHS ${paths} FILE_NAMES ${file_names} NAMES ${arg_NAMES} IDS ids LINES lines)
   set(arguments "${dir}/sounds.args")
-  if(DEFINED arg_FIT)
-    _romtone_library_fit_step("${name}" "${dir}" TOOL ${tool} FIT "${arg_FIT}" ARGUMENTS_FILE "${arguments}"
-                              PATHS ${paths} IDS ${ids} OPTIONS ${section} ${shaping})
-  else()
-    _romtone_library_sound_steps("${name}" "${dir}" TOOL ${tool} PATHS ${paths} LINES ${lines} IDS ${ids}
-                                 FILE_NAMES ${file_names} OPTIONS ${section} ${shaping})
-  endif()
+  _romtone_library_conversion_steps("${name}" "${dir}" TOOL ${tool} FIT "${arg_FIT}" ARGUMENTS_FILE "${arguments}"
+                                    PATHS ${paths} LINES ${lines} IDS ${ids} FILE_NAMES ${file_names}
+                                    OPTIONS ${form} ${shaping})
   _romtone_sound_names(FUNCTION ${fn} OWNER "${name}" DIR "${dir}" ARGUMENTS_FILE "${arguments}" TOOL ${tool}
                        CHECK_TARGET check_target LINES ${lines}
-                       CHECK --check --header "${header}" ${section} ${shaping} ${fit})
+                       CHECK --check --header "${header}" ${form} ${shaping} ${fit})
   _romtone_library_claim(${fn} "${name}" TABLE "${table}" PATHS ${paths} IDS ${ids})
-
-  # The header and the table are made from the names alone, the codec and the form.
-  set(codec "")
-  if(DEFINED arg_CODEC)
-    set(codec --codec "${arg_CODEC}")
-  endif()
-  if(arg_FAR)
-    list(APPEND codec --far)
-  endif()
-  add_custom_command(OUTPUT "${dir}/${header}" "${dir}/${table}.c"
-                     COMMAND ${tool} --header-only --header "${header}" ${section} ${codec} "${dir}" "@${arguments}"
-                     DEPENDS "${arguments}" ${tool}
-                     COMMENT "Writing the header of ${name}"
-                     VERBATIM)
-  list(TRANSFORM ids PREPEND "${dir}/" OUTPUT_VARIABLE sources)
-  list(TRANSFORM sources APPEND ".c")
-  add_library(${name} STATIC ${sources} "${dir}/${table}.c" "${dir}/${header}")
-  # For what links it only: the table includes the header by its path and a sound's
-  # file includes nothing, and Ninja would read the flag again in every object's rule.
-  target_include_directories(${name} INTERFACE "$<BUILD_INTERFACE:${dir}/include>")
-  if(check_target)
-    add_dependencies(${name} ${check_target})
-  endif()
+  _romtone_library_target("${name}" "${dir}" TOOL ${tool} HEADER "${header}" TABLE "${table}"
+                          ARGUMENTS_FILE "${arguments}" CHECK_TARGET "${check_target}" IDS ${ids} FORM ${form})
 endfunction()

@@ -34,6 +34,55 @@ include_guard(GLOBAL)
 
 include("${CMAKE_CURRENT_LIST_DIR}/romtone_sound_helpers.cmake")
 
+# Adds a build step for each sound: romtone-sounds on the sound's own path, so that
+# nothing can stand in for it, writing romtone's text in dir, where it runs; again
+# when the sound or the command changes. The build's rules name only id.txt, which
+# any build tool takes whatever the file is called; the code's "<file name>.txt"
+# includes it, where that is another file.
+#   _romtone_sounds_text_steps(<target> <dir> TOOL <tool> PATHS <path>... FILE_NAMES <name>... IDS <id>...)
+function(_romtone_sounds_text_steps target dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TOOL" "PATHS;FILE_NAMES;IDS")
+  foreach(source file_name id IN ZIP_LISTS arg_PATHS arg_FILE_NAMES arg_IDS)
+    add_custom_command(OUTPUT "${dir}/${id}.txt"
+                       COMMAND ${arg_TOOL} --text . "${source}"
+                       DEPENDS "${source}" ${arg_TOOL}
+                       WORKING_DIRECTORY "${dir}"
+                       COMMENT "Converting sound ${file_name} for ${target}"
+                       VERBATIM)
+    if(NOT file_name STREQUAL id)
+      _romtone_write_if_changed("${dir}/${file_name}.txt" "#include \"${id}.txt\"\n")
+    endif()
+  endforeach()
+endfunction()
+
+# Makes the target's texts before it is compiled, through a target of their own
+# that works wherever the target was defined, and once the names' check
+# (check_target, where there is one) has passed; puts dir on the target's include
+# path.
+#   _romtone_sounds_build_order(<target> <dir> CHECK_TARGET <target> IDS <id>...)
+function(_romtone_sounds_build_order target dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "CHECK_TARGET" "IDS")
+  _romtone_id_files(texts "${dir}" .txt ${arg_IDS})
+  set(sounds_target "${target}_romtone_sounds")
+  set(index 1)
+  while(TARGET "${sounds_target}")
+    math(EXPR index "${index} + 1")
+    set(sounds_target "${target}_romtone_sounds_${index}")
+  endwhile()
+  add_custom_target("${sounds_target}" DEPENDS ${texts})
+  add_dependencies("${target}" "${sounds_target}")
+  if(arg_CHECK_TARGET)
+    add_dependencies("${sounds_target}" ${arg_CHECK_TARGET})
+  endif()
+
+  get_target_property(type "${target}" TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories("${target}" INTERFACE "${dir}")
+  else()
+    target_include_directories("${target}" PRIVATE "${dir}")
+  endif()
+endfunction()
+
 function(romtone_add_sounds)
   set(fn romtone_add_sounds)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "TARGET" "SOUNDS")
@@ -53,52 +102,16 @@ function(romtone_add_sounds)
   _romtone_sound_folder(${fn} "${arg_TARGET}" "${sound_dir}")
   _romtone_sound_paths(FUNCTION ${fn} OWNER "${arg_TARGET}" SOUNDS ${arg_SOUNDS} PATHS paths FILE_NAMES file_names)
   _romtone_default_ids("${file_names}" ids)
+  _romtone_sounds_text_steps("${arg_TARGET}" "${sound_dir}" TOOL ${tool} PATHS ${paths} FILE_NAMES ${file_names}
+                             IDS ${ids})
   # The sounds of every call for this target: one folder holds all their texts.
   get_target_property(lines "${arg_TARGET}" ROMTONE_SOUND_LINES)
   if(NOT lines)
     set(lines "")
   endif()
-  # One step a sound: romtone-sounds on the sound's own path, so that nothing can
-  # stand in for it, writing romtone's text where it runs; again when the sound or
-  # the command changes. The build's rules name only id.txt, which any build tool
-  # takes whatever the file is called; the code's "<file name>.txt" includes it,
-  # where that is another file.
-  foreach(source file_name id IN ZIP_LISTS paths file_names ids)
-    add_custom_command(OUTPUT "${sound_dir}/${id}.txt"
-                       COMMAND ${tool} --text . "${source}"
-                       DEPENDS "${source}" ${tool}
-                       WORKING_DIRECTORY "${sound_dir}"
-                       COMMENT "Converting sound ${file_name} for ${arg_TARGET}"
-                       VERBATIM)
-    if(NOT file_name STREQUAL id)
-      _romtone_write_if_changed("${sound_dir}/${file_name}.txt" "#include \"${id}.txt\"\n")
-    endif()
-  endforeach()
   list(APPEND lines ${paths})
   set_target_properties("${arg_TARGET}" PROPERTIES ROMTONE_SOUND_LINES "${lines}")
   _romtone_sound_names(FUNCTION ${fn} OWNER "${arg_TARGET}" DIR "${sound_dir}" ARGUMENTS_FILE "${sound_dir}/sounds.args"
                        TOOL ${tool} CHECK_TARGET check_target LINES ${lines} CHECK --check --text)
-  list(TRANSFORM ids PREPEND "${sound_dir}/" OUTPUT_VARIABLE texts)
-  list(TRANSFORM texts APPEND ".txt")
-
-  # A target of its own runs the conversions before the target is compiled, and
-  # works wherever the target was defined.
-  set(sounds_target "${arg_TARGET}_romtone_sounds")
-  set(index 1)
-  while(TARGET "${sounds_target}")
-    math(EXPR index "${index} + 1")
-    set(sounds_target "${arg_TARGET}_romtone_sounds_${index}")
-  endwhile()
-  add_custom_target("${sounds_target}" DEPENDS ${texts})
-  add_dependencies("${arg_TARGET}" "${sounds_target}")
-  if(check_target)
-    add_dependencies("${sounds_target}" ${check_target})
-  endif()
-
-  get_target_property(type "${arg_TARGET}" TYPE)
-  if(type STREQUAL "INTERFACE_LIBRARY")
-    target_include_directories("${arg_TARGET}" INTERFACE "${sound_dir}")
-  else()
-    target_include_directories("${arg_TARGET}" PRIVATE "${sound_dir}")
-  endif()
+  _romtone_sounds_build_order("${arg_TARGET}" "${sound_dir}" CHECK_TARGET "${check_target}" IDS ${ids})
 endfunction()

@@ -73,6 +73,14 @@ function(_romtone_default_ids file_names out_var)
   set(${out_var} "${ids}" PARENT_SCOPE)
 endfunction()
 
+# Sets out_var to the file each sound's step writes in dir: <dir>/<id><extension>.
+#   _romtone_id_files(<out_var> <dir> <extension> <id>...)
+function(_romtone_id_files out_var dir extension)
+  list(TRANSFORM ARGN PREPEND "${dir}/" OUTPUT_VARIABLE files)
+  list(TRANSFORM files APPEND "${extension}")
+  set(${out_var} "${files}" PARENT_SCOPE)
+endfunction()
+
 # Writes content to file only when it differs, so that what depends on the file
 # is not made again for nothing.
 function(_romtone_write_if_changed file content)

@@ -168,9 +168,9 @@ std::vector<hostile_case> hostile_cases()
          name_refused("ROMTONE_SOUND_DEFINED", "beep.wav", name_romtone)},
         // Half done.
         {"an id of 300 bytes", {"o", "beep=beep.wav", std::string(300, 'a') + "=beep.wav"},
-         name_refused(std::string(300, 'a'), "beep.wav", name_too_long)},
+         name_refused(std::string(300, 'a'), "beep.wav", "is longer than 200 bytes")},
         {"an id of 5000 bytes", {"o", std::string(5000, 'a') + "=beep.wav"},
-         name_refused(std::string(5000, 'a'), "beep.wav", name_too_long)},
+         name_refused(std::string(5000, 'a'), "beep.wav", "is longer than 200 bytes")},
         {"a header in a folder", {"--header", "sub/x.h", "o", "beep.wav"}, "", {"o/beep_wav.c", "o/romtone-sounds.list", "o/x.c", "o/sub/x.h"}},
         {"a header from the root", {"--header", "/abs/x.h", "o", "beep.wav"},
          "the header's name \"/abs/x.h\" is not a path inside DIR: it may name folders there, as include/sounds.h does, "

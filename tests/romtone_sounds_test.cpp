@@ -270,13 +270,13 @@ std::vector<refusal_case> sounds_refusals()
                      "--text writes romtone's text, which holds 8-bit values: it takes no --codec ima\n"};
          }},
         {"a rate that is no number", [](paths p) -> refused_run {
-             return {{"--rate", "8k", p.out, p.a}, "--rate takes " + std::string(value_rate) + ", not \"8k\"\n"};
+             return {{"--rate", "8k", p.out, p.a}, "--rate takes a rate in Hz, a whole number from 1000 to 768000, not \"8k\"\n"};
          }},
         {"a gain past 100 dB", [](paths p) -> refused_run {
-             return {{"--gain", "101", p.out, p.a}, "--gain takes " + std::string(value_gain) + ", not \"101\"\n"};
+             return {{"--gain", "101", p.out, p.a}, "--gain takes a gain in dB, a number from -100 to 100, not \"101\"\n"};
          }},
         {"a fit of no bytes", [](paths p) -> refused_run {
-             return {{"--fit", "0", p.out, p.a}, "--fit takes " + std::string(value_fit) + ", not \"0\"\n"};
+             return {{"--fit", "0", p.out, p.a}, "--fit takes a number of bytes, a whole number from 1 up, not \"0\"\n"};
          }},
         {"--rate with --fit", [](paths p) -> refused_run {
              return {{"--rate", "8000", "--fit", "100", p.out, p.a}, sounds_rate_with_fit};

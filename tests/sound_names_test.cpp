@@ -94,7 +94,7 @@ std::vector<name_case> name_cases()
     return {
         {"names of one's own", {"tone=a.wav", "put=b.wav", "exits=c.wav", "Puts=d.wav", "ROMTONE=e.wav"}, false, "sounds.h", ""},
         {"200 bytes", {longest + "=a.wav"}, false, "sounds.h", ""},
-        {"201 bytes", {longer + "=a.wav"}, false, "sounds.h", refused(longer, "a.wav", name_too_long)},
+        {"201 bytes", {longer + "=a.wav"}, false, "sounds.h", refused(longer, "a.wav", "is longer than 200 bytes")},
         {"puts", {"beep=b.wav", "puts=a.wav"}, false, "sounds.h", refused("puts", "a.wav", name_library)},
         {"printf", {"printf=a.wav"}, false, "sounds.h", refused("printf", "a.wav", name_library)},
         {"exit", {"exit=a.wav"}, false, "sounds.h", refused("exit", "a.wav", name_library)},
@@ -114,7 +114,7 @@ std::vector<name_case> name_cases()
         {"a device in capitals", {"dir/COM1"}, false, nullptr, refused("COM1", "dir/COM1", name_device)},
         {"a text's name of the library", {"puts=a.wav", "int"}, true, nullptr, ""},
         {"a text's device", {"lpt1=a.wav"}, true, nullptr, refused("lpt1", "a.wav", name_device)},
-        {"a text's long name", {longer + "=a.wav"}, true, nullptr, refused(longer, "a.wav", name_too_long)},
+        {"a text's long name", {longer + "=a.wav"}, true, nullptr, refused(longer, "a.wav", "is longer than 200 bytes")},
         {"a table of the library", {"a.wav"}, false, "puts.h", table_refused("puts.h", "puts", name_library)},
         {"a table named main", {"a.wav"}, false, "sub/main.h", table_refused("sub/main.h", "main", name_entry)},
         {"a table of a macro", {"a.wav"}, false, "ROMTONE_X.h", table_refused("ROMTONE_X.h", "ROMTONE_X", name_romtone)},

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "examine.h"
-#include "fail.h"
+#include "print_failure.h"
 #include "host_file.h"
 #include "info_refusal.h"
 #include "info_messages.h"
@@ -217,7 +217,7 @@ int romtone_info_main(int argc, char** argv)
         return 0;
     }
     const bool rate = argc > 1 && std::strcmp(argv[1], "--rate") == 0;
-    if (argc < 2 || (rate && argc != 3)) return fail(message_info_usage);
+    if (argc < 2 || (rate && argc != 3)) return print_failure(message_info_usage);
     if (rate) return print_rate(argv[2]);
     bool all = true;
     for (int i = 1; i < argc; ++i) all = info_describe(argv[i]) && all;

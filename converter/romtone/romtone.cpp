@@ -5,7 +5,7 @@
 
 #include "c_array.h"
 #include "conversion.h"
-#include "fail.h"
+#include "print_failure.h"
 #include "host_file.h"
 #include "messages.h"
 #include "output_file.h"
@@ -32,23 +32,23 @@ char output_name[host_path_room + sizeof output_suffix];
 
 int romtone_main(int argc, char** argv)
 {
-    if (argc != 2) return fail(message_usage);
+    if (argc != 2) return print_failure(message_usage);
     if (const conversion_failure refused = conversion_open(argv[1], record); refused != conversion_failure::none)
-        return fail(line_of(refused));
+        return print_failure(line_of(refused));
     const size_t path_length = std::strlen(argv[1]);
     if (path_length + sizeof output_suffix > sizeof output_name) {
         conversion_abandon(record);
-        return fail(message_cannot_open);
+        return print_failure(message_cannot_open);
     }
     std::memcpy(output_name, argv[1], path_length);
     std::memcpy(output_name + path_length, output_suffix, sizeof output_suffix);
     FILE* const out = output_open(output_name);
     if (out == nullptr) {
         conversion_abandon(record);
-        return fail(message_cannot_open);
+        return print_failure(message_cannot_open);
     }
     const conversion_failure failure = conversion_write(record, out, c_array_name);
     if (!output_close(failure == conversion_failure::none, false))
-        return fail(line_of(failure != conversion_failure::none ? failure : conversion_failure::cannot_write));
+        return print_failure(line_of(failure != conversion_failure::none ? failure : conversion_failure::cannot_write));
     return 0;
 }

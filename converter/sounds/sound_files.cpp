@@ -7,6 +7,9 @@
 #include "c_array.h"
 #include "ima_array.h"
 #include "output_file.h"
+#include "romtone_ima.h"
+#include "romtone_sound.h"
+#include "sound_library_names.h"
 #include "sound_messages.h"
 #include "sound_record.h"
 
@@ -19,20 +22,24 @@ const char signed_char_note[] =
     "#pragma GCC diagnostic ignored \"-Woverflow\"\n"
     "#endif\n";
 
+// A number of the contract's as the text of a string literal.
+#define STATED(number) STATED_TEXT(number)
+#define STATED_TEXT(number) #number
+
 // What a library's files say of its codec.
 struct codec_words {
     const char* type;     // of the arrays
-    const char* value;    // of <id>_codec
+    int value;            // of the sound's codec constant
     const char* holds;    // what an array holds, in the header's comment
-    const char* named;    // the codec's macro and value, in the header's comment
+    const char* named;    // the codec's macro, in the header's comment with its value
     const char* reading;  // the header comment's last sentence
     const char* cast;     // before an array in the table of const char* values
 };
 const codec_words pcm_words = {
-    c_array_type, "0", "the values romtone writes for its sound", "ROMTONE_CODEC_PCM, 0",
+    c_array_type, ROMTONE_CODEC_PCM, "the values romtone writes for its sound", "ROMTONE_CODEC_PCM",
     "The values are unsigned bytes, 0x80 for silence: read them through\n * unsigned char where char is signed.", ""};
 const codec_words ima_words = {
-    ima_array_type, "1", "its sound as IMA ADPCM, in WAV's blocks of 256 bytes", "ROMTONE_CODEC_IMA, 1",
+    ima_array_type, ROMTONE_CODEC_IMA, "its sound as IMA ADPCM, in WAV's blocks of " STATED(ROMTONE_IMA_BLOCK_BYTES) " bytes", "ROMTONE_CODEC_IMA",
     "The arrays are of unsigned char, which romtone_play does not take: play\n * them with romtone_play_sound, "
     "through the table.",
     "(const char*)"};
@@ -42,22 +49,38 @@ const codec_words& words_of(const sound_library& library)
     return library.codec == sound_codec::ima ? ima_words : pcm_words;
 }
 
+// A far sound's length has 32 bits, as its parts may hold more than an int counts.
+const char* length_type(const sound_library& library) { return library.far ? "unsigned long" : "unsigned int"; }
+
 void declare(FILE* out, const sound_library& library, const std::string& id)
 {
     const char* const name = id.c_str();
-    if (library.far) {
-        std::fprintf(out,
-                     "extern const unsigned long %s_parts[];\nextern const unsigned long %s_len;\n"
-                     "extern const unsigned long %s_rate;\nextern const unsigned char %s_codec;\n"
-                     "extern const unsigned long %s_samples;\n",
-                     name, name, name, name, name);
-        return;
-    }
+    if (library.far)
+        std::fprintf(out, "extern const unsigned long %s%s[];\n", name, parts_suffix);
+    else
+        std::fprintf(out, "extern %s %s[];\n", words_of(library).type, name);
     std::fprintf(out,
-                 "extern %s %s[];\nextern const unsigned int %s_len;\nextern const unsigned long %s_rate;\n"
-                 "extern const unsigned char %s_codec;\nextern const unsigned long %s_samples;\n",
-                 words_of(library).type, name, name, name, name, name);
+                 "extern const %s %s%s;\nextern const unsigned long %s%s;\nextern const unsigned char %s%s;\n"
+                 "extern const unsigned long %s%s;\n",
+                 length_type(library), name, length_suffix, name, rate_suffix, name, codec_suffix, name, samples_suffix);
 }
+
+// Defines the sound's length, rate, codec and number of samples; length and samples
+// are C expressions.
+void define_constants(FILE* out, const sound_library& library, const std::string& id, const std::string& length,
+                      uint32_t rate, const std::string& samples)
+{
+    const char* const name = id.c_str();
+    std::fprintf(out,
+                 "const %s %s%s = %s;\nconst unsigned long %s%s = %luUL;\nconst unsigned char %s%s = %d;\n"
+                 "const unsigned long %s%s = %s;\n",
+                 length_type(library), name, length_suffix, length.c_str(), name, rate_suffix,
+                 static_cast<unsigned long>(rate), name, codec_suffix, words_of(library).value, name, samples_suffix,
+                 samples.c_str());
+}
+
+// A count of bytes or samples as C text.
+std::string unsigned_long_text(uint64_t count) { return std::to_string(count) + "UL"; }
 
 // A file's own name inside a comment: without its folder it holds no "/", so it
 // cannot end the comment, and ASCII's control characters show as "?" (whatever the
@@ -92,7 +115,7 @@ FILE* open_written(const std::string& path)
 {
     errno = 0;
     FILE* const out = output_open(path.c_str());
-    if (out == nullptr) fail(sounds_cannot_write, path.c_str(), system_reason(errno));
+    if (out == nullptr) say_failure(sounds_cannot_write, path.c_str(), system_reason(errno));
     return out;
 }
 
@@ -102,7 +125,7 @@ bool close_written(FILE* out, const std::string& path, bool complete, int error)
     const bool written = complete && std::fflush(out) == 0 && !std::ferror(out);
     error = errno;
     if (output_close(written, true)) return true;
-    fail(sounds_cannot_write, path.c_str(), system_reason(error != 0 ? error : errno));
+    say_failure(sounds_cannot_write, path.c_str(), system_reason(error != 0 ? error : errno));
     return false;
 }
 
@@ -163,20 +186,13 @@ bool write_array_file(const sound_library& library, const sound_entry& sound, bo
     errno = 0;
     const conversion_failure failure = write(out, as_text ? c_array_name : sound.id.c_str());
     const int error = errno;
-    const char* const name = sound.id.c_str();
     if (!as_text) {
-        std::fprintf(out, "const unsigned int %s_len = sizeof %s;\nconst unsigned long %s_rate = %luUL;\n"
-                          "const unsigned char %s_codec = %s;\n",
-                     name, name, name, static_cast<unsigned long>(rate), name, words_of(library).value);
-        if (ima)
-            std::fprintf(out, "const unsigned long %s_samples = %lluUL;\n", name,
-                         static_cast<unsigned long long>(ima_array_count()));
-        else
-            std::fprintf(out, "const unsigned long %s_samples = sizeof %s;\n", name, name);
+        const std::string size = "sizeof " + sound.id;
+        define_constants(out, library, sound.id, size, rate, ima ? unsigned_long_text(ima_array_count()) : size);
     }
     if (failure == conversion_failure::cannot_read) {
         output_close(false, true);
-        fail(sounds_cannot_read, sound.path);
+        say_failure(sounds_cannot_read, sound.path);
         return false;
     }
     return close_written(out, path, failure == conversion_failure::none, failure == conversion_failure::none ? 0 : error);
@@ -197,15 +213,15 @@ bool write_sound_file(const sound_library& library, const sound_entry& sound, co
 
 namespace {
 
-// The most bytes avr-gcc allows one array, and so a far sound's part.
-constexpr size_t far_part_bytes = 32767;
+// Every part of a far sound but its last holds as many bytes as avr-gcc allows one array.
+constexpr size_t far_part_bytes = largest_avr_object;
 // Read-only and executable, so that the linker puts the parts after the code: its
 // script puts every .progmem section before it, where the core's own tables must
 // stay below 64 KiB. The ";" ends the line before the flags gcc would add.
 const char far_section[] = "__attribute__((section(\".romtone_far,\\\"ax\\\",@progbits;\"), used, externally_visible))\n";
 
-// Writes folder/<id>.c of a far sound: its bytes in parts, <id>_parts and the
-// constants, <id>_len in 32 bits.
+// Writes folder/<id>.c of a far sound: its bytes in parts, their addresses and the
+// constants, its length in 32 bits.
 bool write_far_file(const sound_library& library, const sound_entry& sound, const std::vector<uint8_t>& bytes,
                     uint32_t rate, uint64_t samples)
 {
@@ -215,13 +231,12 @@ bool write_far_file(const sound_library& library, const sound_entry& sound, cons
     const bool ima = library.codec == sound_codec::ima;
     if (!ima) std::fputs(signed_char_note, out);
     declare(out, library, sound.id);
-    const char* const name = sound.id.c_str();
     std::string longs;
     bool written = true;
     std::setvbuf(out, nullptr, _IONBF, 0);
     errno = 0;
     for (size_t at = 0, part = 0; written && at < bytes.size(); at += far_part_bytes, ++part) {
-        const std::string part_name = sound.id + "_part" + std::to_string(part);
+        const std::string part_name = sound.id + part_suffix + std::to_string(part);
         std::fputs(far_section, out);
         c_array_begin(out, part_name.c_str(), words_of(library).type);
         c_array_bytes(bytes.data() + at, static_cast<int>(std::min(far_part_bytes, bytes.size() - at)));
@@ -234,14 +249,13 @@ bool write_far_file(const sound_library& library, const sound_entry& sound, cons
     // start-up code's __do_copy_data copies to RAM: gcc names it for its own data,
     // and this for this.
     const auto count = static_cast<unsigned long>((bytes.size() + far_part_bytes - 1) / far_part_bytes);
+    const std::string parts_name = sound.id + parts_suffix;
+    const char* const parts = parts_name.c_str();
     std::fprintf(out,
-                 "__asm__(\".section .rodata.%s_parts,\\\"a\\\",@progbits\\n.global %s_parts\\n"
-                 ".type %s_parts, @object\\n.size %s_parts, %lu\\n%s_parts:%s\\n.global __do_copy_data\\n.previous\");\n"
-                 "const unsigned long %s_len = %luUL;\nconst unsigned long %s_rate = %luUL;\n"
-                 "const unsigned char %s_codec = %s;\nconst unsigned long %s_samples = %lluUL;\n",
-                 name, name, name, name, 4 * count, name, longs.c_str(), name, static_cast<unsigned long>(bytes.size()),
-                 name, static_cast<unsigned long>(rate), name, words_of(library).value, name,
-                 static_cast<unsigned long long>(samples));
+                 "__asm__(\".section .rodata.%s,\\\"a\\\",@progbits\\n.global %s\\n"
+                 ".type %s, @object\\n.size %s, %lu\\n%s:%s\\n.global __do_copy_data\\n.previous\");\n",
+                 parts, parts, parts, parts, 4 * count, parts, longs.c_str());
+    define_constants(out, library, sound.id, unsigned_long_text(bytes.size()), rate, unsigned_long_text(samples));
     return close_written(out, path, written, written ? 0 : error);
 }
 
@@ -271,58 +285,93 @@ bool write_sound_array(const sound_library& library, const sound_entry& sound, c
     return write_array_file(library, sound, false, array.rate, write, [] {});
 }
 
-bool write_library_header(const sound_library& library, const std::vector<sound_entry>& sounds)
+namespace {
+
+// What the header's comment says of a sound's array, or a far sound's parts, and its length.
+std::string array_words(const sound_library& library)
+{
+    const codec_words& words = words_of(library);
+    // A far sound's bytes are in its parts, which the header does not declare.
+    if (library.far)
+        return std::string("Each sound's parts hold\n * ") + words.holds +
+               ", far: in parts of\n"
+               " * ROMTONE_PART_BYTES but the last, in the section .romtone_far after the\n"
+               " * code; the unsigned long array named as the sound with " + parts_suffix + " after it\n"
+               " * holds their 32-bit flash addresses,\n"
+               " * the unsigned long with " + length_suffix + " after it its number of bytes,\n";
+    return std::string("Each array holds\n * ") + words.holds +
+           (library.section != nullptr ? std::string(" (in the section ") + library.section + ")" : "") +
+           ";\n * the unsigned int named as the array with " + length_suffix + " after it its number of bytes,\n";
+}
+
+// Writes the header: what the names hold, the record, and every sound's and the table's declarations.
+bool write_header(const sound_library& library, const std::vector<sound_entry>& sounds)
 {
     // In the table's own case: headers whose names differ only in case get guards of their own.
     const std::string guard = "ROMTONE_SOUNDS_" + library.table + "_H";
     std::string path;
-    FILE* out = open_in(library, library.header, path);
+    FILE* const out = open_in(library, library.header, path);
     if (out == nullptr) return false;
     const char* const table = library.table.c_str();
     const codec_words& words = words_of(library);
-    // A far sound's bytes are in its parts, which the header does not declare.
-    const std::string holds =
-        library.far ? std::string("Each sound's parts hold\n * ") + words.holds +
-                          ", far: in parts of\n"
-                          " * ROMTONE_PART_BYTES but the last, in the section .romtone_far after the\n"
-                          " * code; the unsigned long array named as the sound with _parts after it\n"
-                          " * holds their 32-bit flash addresses,\n"
-                          " * the unsigned long with _len after it its number of bytes,\n"
-                    : std::string("Each array holds\n * ") + words.holds +
-                          (library.section != nullptr ? std::string(" (in the section ") + library.section + ")" : "") +
-                          ";\n * the unsigned int named as the array with _len after it its number of bytes,\n";
     std::fprintf(out,
                  "/* The sounds of %s, made by romtone-sounds. %s"
-                 " * the unsigned long with _rate after it the sound's sample rate in Hz, the\n"
-                 " * unsigned char with _codec after it its codec (%s),\n"
-                 " * and the unsigned long with _samples after it the number of its samples.\n"
-                 " * %s[] lists the sounds in the order they were given, %s_count of them;\n"
+                 " * the unsigned long with %s after it the sound's sample rate in Hz, the\n"
+                 " * unsigned char with %s after it its codec (%s, %d),\n"
+                 " * and the unsigned long with %s after it the number of its samples.\n"
+                 " * %s[] lists the sounds in the order they were given, %s%s of them;\n"
                  " * only a program that uses it links it.\n"
                  " * %s */\n"
                  "#ifndef %s\n#define %s\n\n#ifdef __cplusplus\nextern \"C\" {\n#endif\n\n%s",
-                 in_comment(library.header).c_str(), holds.c_str(), words.named, table, table, words.reading, guard.c_str(), guard.c_str(), sound_record_text);
+                 in_comment(library.header).c_str(), array_words(library).c_str(), rate_suffix, codec_suffix,
+                 words.named, words.value, samples_suffix, table, table, count_suffix, words.reading, guard.c_str(),
+                 guard.c_str(), sound_record_text);
     for (const sound_entry& sound : sounds) {
         std::fprintf(out, "\n/* %s */\n", in_comment(sound.path).c_str());
         declare(out, library, sound.id);
     }
     std::fprintf(out,
-                 "\nextern const struct romtone_sound %s[];\nextern const unsigned int %s_count;\n\n"
+                 "\nextern const struct romtone_sound %s[];\nextern const unsigned int %s%s;\n\n"
                  "#ifdef __cplusplus\n}\n#endif\n\n#endif\n",
-                 table, table);
-    if (!close_written(out, path, true)) return false;
+                 table, table, count_suffix);
+    return close_written(out, path, true);
+}
 
-    out = open_in(library, library.table + ".c", path);
+// A sound's struct romtone_sound in the table, its fields in the record's order.
+std::string record_of(const sound_library& library, const sound_entry& sound)
+{
+    std::string record = "{";
+    for (const record_field& field : record_fields) {
+        if (record.size() > 1) record += ", ";
+        if (!(library.far ? field.far : field.near)) {
+            record += "0";
+            continue;
+        }
+        // The sound's own array is of its codec's type, which the record may not take.
+        const bool values = field.suffix[0] == '\0';
+        record += (field.array ? values ? words_of(library).cast : "" : "&") + sound.id + field.suffix;
+    }
+    return record + "}";
+}
+
+// Writes the table's C file: every sound's record, and their number.
+bool write_table(const sound_library& library, const std::vector<sound_entry>& sounds)
+{
+    std::string path;
+    FILE* const out = open_in(library, library.table + ".c", path);
     if (out == nullptr) return false;
+    const char* const table = library.table.c_str();
     std::fprintf(out, "/* The table of the sounds of %s, made by romtone-sounds. */\n#include \"%s\"\n\n"
                       "const struct romtone_sound %s[] = {\n",
                  in_comment(library.header).c_str(), library.header, table);
-    for (const sound_entry& sound : sounds) {
-        const char* id = sound.id.c_str();
-        if (library.far)
-            std::fprintf(out, "    {0, 0, &%s_rate, &%s_codec, &%s_samples, %s_parts},\n", id, id, id, id);
-        else
-            std::fprintf(out, "    {%s%s, &%s_len, &%s_rate, &%s_codec, &%s_samples, 0},\n", words.cast, id, id, id, id, id);
-    }
-    std::fprintf(out, "};\nconst unsigned int %s_count = sizeof %s / sizeof %s[0];\n", table, table, table);
+    for (const sound_entry& sound : sounds) std::fprintf(out, "    %s,\n", record_of(library, sound).c_str());
+    std::fprintf(out, "};\nconst unsigned int %s%s = sizeof %s / sizeof %s[0];\n", table, count_suffix, table, table);
     return close_written(out, path, true);
+}
+
+}  // namespace
+
+bool write_library_header(const sound_library& library, const std::vector<sound_entry>& sounds)
+{
+    return write_header(library, sounds) && write_table(library, sounds);
 }

@@ -20,7 +20,7 @@ struct sound_library {
     std::string table;    // the name of the table of the sounds
     sound_codec codec;
     // An ATmega2560's far sounds: each array in parts in .romtone_far, past the
-    // code, and <id>_parts their 32-bit flash addresses.
+    // code, and an array of their 32-bit flash addresses.
     bool far;
 };
 

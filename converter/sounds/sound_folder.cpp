@@ -13,7 +13,7 @@
 
 namespace {
 
-// A line of the list holds a size, a digest and a name of at most 255 bytes.
+// A line of the list holds a size, a digest and a name of at most longest_file_name bytes.
 constexpr size_t longest_list_line = 512;
 constexpr uint64_t fnv_offset = 14695981039346656037ULL;
 constexpr uint64_t fnv_prime = 1099511628211ULL;
@@ -23,7 +23,7 @@ constexpr uint64_t fnv_prime = 1099511628211ULL;
 // Windows short name, or device), never the list.
 bool plain_name(const std::string& name)
 {
-    if (name.size() < 3 || name.size() > 255 || !(name.ends_with(".c") || name.ends_with(".h"))) return false;
+    if (name.size() < 3 || name.size() > longest_file_name || !(name.ends_with(".c") || name.ends_with(".h"))) return false;
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7F || c == '/' || c == '\\' || c == ':' || c == '~') return false;
@@ -146,9 +146,9 @@ void say_unread(const folder_list& list)
     const char* const path = list.path.c_str();
     switch (list.unread) {
     case list_trouble::none: break;
-    case list_trouble::not_file: fail(sounds_list_not_file, path); break;
-    case list_trouble::not_written: fail(sounds_list_not_written, list.line, path); break;
-    case list_trouble::unreadable: fail(sounds_list_unreadable, path, system_reason(list.error)); break;
+    case list_trouble::not_file: say_failure(sounds_list_not_file, path); break;
+    case list_trouble::not_written: say_failure(sounds_list_not_written, list.line, path); break;
+    case list_trouble::unreadable: say_failure(sounds_list_unreadable, path, system_reason(list.error)); break;
     }
 }
 
@@ -195,17 +195,17 @@ int folder_list_write(const folder_list& list, const std::vector<std::string>& o
         if (std::any_of(written.begin(), written.end(), [&](auto& w) { return same_file(identity, w); })) continue;
         listed_file now;
         if (!plain_file(name)) {
-            fail(sounds_kept_not_file, name);
+            say_failure(sounds_kept_not_file, name);
         } else if (!digest_of(path, file.size, now)) {
-            status = fail(sounds_cannot_remove, name, system_reason(errno));
+            status = say_failure(sounds_cannot_remove, name, system_reason(errno));
             entries.push_back(file);
         } else if (now.size != file.size || now.digest != file.digest) {
-            fail(sounds_kept_changed, name);
+            say_failure(sounds_kept_changed, name);
         } else if (errno = 0; !remove_name(name)) {
-            status = fail(sounds_cannot_remove, name, system_reason(errno));
+            status = say_failure(sounds_cannot_remove, name, system_reason(errno));
             entries.push_back(file);
         } else {
-            fail(sounds_removed, name);
+            say_failure(sounds_removed, name);
         }
     }
     for (const std::string& output : outputs) {

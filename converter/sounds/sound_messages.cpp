@@ -40,7 +40,7 @@ void say(const char* format, ...)
     va_end(arguments);
 }
 
-int fail(const char* format, ...)
+int say_failure(const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);

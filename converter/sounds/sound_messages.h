@@ -1,14 +1,30 @@
-// romtone-sounds' lines, formats for fail below. A sound romtone refuses gets
+// romtone-sounds' lines, formats for say_failure below. A sound romtone refuses gets
 // romtone's line and romtone-info's lines instead. The tests and the manual page's
 // check take them from here.
 #pragma once
 
+#include "romtone_sound.h"
+
+// The limits the lines below state, each given to its line's %u.
 // The longest name of a sound, which names its C file too (with a suffix, well
-// inside the 255 bytes a file system takes for a name), as name_too_long says.
+// inside the longest_file_name bytes a file system takes for a name).
 inline constexpr unsigned longest_id = 200;
-// The longest line of an argument file, as sounds_arguments_long_line says: room
-// for the longest path and a name.
+// The longest line of an argument file: room for the longest path and a name.
 inline constexpr unsigned longest_argument_line = 8192;
+// The longest path Linux opens (PATH_MAX, without the terminating null), and the
+// longest name in a path that file systems take (NAME_MAX; NTFS's 255 UTF-16 units
+// hold at least as many bytes).
+inline constexpr unsigned longest_path = 4095;
+inline constexpr unsigned longest_file_name = 255;
+// The rates --rate takes, in Hz, and the gains --gain takes, from -largest_gain_db up.
+inline constexpr unsigned lowest_rate = 1000;
+inline constexpr unsigned highest_rate = 768000;
+inline constexpr unsigned largest_gain_db = 100;
+// The fewest bytes --fit takes.
+inline constexpr unsigned fewest_fit_bytes = 1;
+// The most bytes avr-gcc allows one object: a sound's array in .progmem.data, and
+// so each part of a far sound.
+inline constexpr unsigned largest_avr_object = ROMTONE_PART_BYTES;
 
 inline constexpr char message_sounds_usage[] = "usage: romtone-sounds [--codec pcm|ima] [--section SECTION | --far] [--header FILE.h] [--rate HZ | --fit BYTES] [--gain DB | --normalize] [--no-dither] [--preview FOLDER] DIR [ID=]SOUND...\n";
 // --version: the version, then each kind of file this build reads (libsndfile's name
@@ -18,11 +34,10 @@ inline constexpr char sounds_version_reads[] = "reads: %s (.%s)\n";
 inline constexpr char sounds_version_romtone_only[] =
     "reads: only 8- and 16-bit mono PCM wave files, romtone's own kind, since %s\n";
 
-// An option's name, what it takes, and the value given.
-inline constexpr char sounds_bad_value[] = "%s takes %s, not \"%s\"\n";
-inline constexpr char value_rate[] = "a rate in Hz, a whole number from 1000 to 768000";
-inline constexpr char value_gain[] = "a gain in dB, a number from -100 to 100";
-inline constexpr char value_fit[] = "a number of bytes, a whole number from 1 up";
+// An option's name, the limits of what it takes, and the value given.
+inline constexpr char sounds_bad_rate[] = "%s takes a rate in Hz, a whole number from %u to %u, not \"%s\"\n";
+inline constexpr char sounds_bad_gain[] = "%s takes a gain in dB, a number from -%u to %u, not \"%s\"\n";
+inline constexpr char sounds_bad_fit[] = "%s takes a number of bytes, a whole number from %u up, not \"%s\"\n";
 inline constexpr char sounds_rate_with_fit[] = "--rate and --fit both set the rate: give one of them\n";
 inline constexpr char sounds_gain_with_normalize[] =
     "--normalize sets the gain itself, the peak at full scale: give --gain or --normalize, not both\n";
@@ -42,18 +57,20 @@ inline constexpr char sounds_shaping_failed[] = "can't shape the sound %s: %s\n"
 // (sound_overrun in sound_input.h ends it): the sound.
 inline constexpr char sounds_overrun[] = "can't read the sound %s: ";
 
-// --fit: the rate chosen, the bytes all the arrays take at it and the bytes given.
+// --fit: the rate chosen, the bytes all the arrays take at it and the bytes given;
+// refused, the bytes at fit_lowest_rate, that rate, and the bytes given.
 inline constexpr char sounds_fitted[] = "the sounds fit at %u Hz: %llu of the %llu bytes given\n";
 inline constexpr char sounds_fit_refused[] =
-    "the sounds take %llu bytes at 4000 Hz, the lowest rate --fit goes to (below it speech is no longer understood), "
+    "the sounds take %llu bytes at %u Hz, the lowest rate --fit goes to (below it speech is no longer understood), "
     "more than the %llu bytes given\n";
-// --section .progmem.data: the sound, its bytes, its rate, and the rate at which it fits.
+// --section .progmem.data: the sound, its bytes, its rate, largest_avr_object, and
+// the rate at which it fits, or its bytes at fit_lowest_rate and that rate.
 inline constexpr char sounds_progmem_too_large[] =
-    "the sound %s would take %llu bytes at %u Hz, more than the 32767 that avr-gcc allows one object in .progmem.data: "
+    "the sound %s would take %llu bytes at %u Hz, more than the %u that avr-gcc allows one object in .progmem.data: "
     "at %u Hz it fits\n";
 inline constexpr char sounds_progmem_too_long[] =
-    "the sound %s would take %llu bytes at %u Hz, more than the 32767 that avr-gcc allows one object in .progmem.data, "
-    "and %llu even at 4000 Hz\n";
+    "the sound %s would take %llu bytes at %u Hz, more than the %u that avr-gcc allows one object in .progmem.data, "
+    "and %llu even at %u Hz\n";
 
 // A name, the sound that gives it, and why the name cannot be used (one of name_*).
 inline constexpr char sounds_name_refused[] = "the name \"%s\" of the sound %s %s\n";
@@ -62,7 +79,8 @@ inline constexpr char sounds_table_refused[] = "the header's name %s gives the t
 inline constexpr char name_not_identifier[] = "is not a C identifier";
 inline constexpr char name_keyword[] = "is a keyword of C or C++";
 inline constexpr char name_reserved[] = "is reserved in C and C++ (it starts with \"__\" or with \"_\" and a capital)";
-inline constexpr char name_too_long[] = "is longer than 200 bytes";
+// With longest_id, through name_too_long_words.
+inline constexpr char name_too_long[] = "is longer than %u bytes";
 inline constexpr char name_library[] =
     "is a name of the C standard library, whose function or object the sound's array would replace in a program";
 inline constexpr char name_entry[] = "is a function of every program (main, or an Arduino sketch's setup and loop)";
@@ -90,7 +108,7 @@ inline constexpr char sounds_header_device[] =
     "the header's name \"%s\" holds \"%s\", the name of a device on Windows (aux, con, nul, prn, com1 to com9, lpt1 to "
     "lpt9), which no file can have\n";
 inline constexpr char sounds_header_long_name[] =
-    "the header's name \"%s\" holds a name of more than 255 bytes, which no file system takes\n";
+    "the header's name \"%s\" holds a name of more than %u bytes, which no file system takes\n";
 inline constexpr char sounds_text_with_header[] =
     "--text writes romtone's text alone, with no header and no section: it takes no --header, --header-only or "
     "--section\n";
@@ -106,9 +124,9 @@ inline constexpr char sounds_output_is_input[] =
 inline constexpr char sounds_output_is_folder[] = "romtone-sounds would write the file %s, which is a folder\n";
 inline constexpr char sounds_folder_is_file[] = "romtone-sounds would write into %s, which is not a folder\n";
 inline constexpr char sounds_path_too_long[] =
-    "the path %s of a file romtone-sounds would write is longer than 4095 bytes, the most a system takes\n";
+    "the path %s of a file romtone-sounds would write is longer than %u bytes, the most a system takes\n";
 inline constexpr char sounds_path_long_name[] =
-    "the path %s of a file romtone-sounds would write holds a name of more than 255 bytes, which no file system takes\n";
+    "the path %s of a file romtone-sounds would write holds a name of more than %u bytes, which no file system takes\n";
 
 // The list romtone-sounds keeps in a folder it writes a header for: the files it
 // wrote there. The file, then the input that is that file.
@@ -136,15 +154,16 @@ inline constexpr char sounds_cannot_make_folder[] = "can't make the folder %s: %
 inline constexpr char sounds_cannot_read_arguments[] = "can't read the argument file %s: %s\n";
 inline constexpr char sounds_arguments_nul[] = "line %u of the argument file %s holds a NUL byte, which no argument can hold\n";
 inline constexpr char sounds_arguments_long_line[] =
-    "line %u of the argument file %s is longer than 8192 bytes, the most a line may hold\n";
+    "line %u of the argument file %s is longer than %u bytes, the most a line may hold\n";
 
-// The core's fail (fail.h) with printf's arguments: prints a line of the formats
-// above on standard output, each %s through romtone-info's escaping of names (only
-// %s, %u and %% are taken), and returns 1, the exit status of every failure.
+// The core's print_failure (print_failure.h) with printf's arguments: prints a line of
+// the formats above on standard output, each %s through romtone-info's escaping of
+// names (only %s, %u, %llu and %% are taken), and returns 1, the exit status of every
+// failure.
 #if defined(__GNUC__)
 [[gnu::format(printf, 1, 2)]]
 #endif
-int fail(const char* format, ...);
+int say_failure(const char* format, ...);
 // The same line, for lines that are no failure.
 #if defined(__GNUC__)
 [[gnu::format(printf, 1, 2)]]

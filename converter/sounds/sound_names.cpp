@@ -1,11 +1,13 @@
 #include "sound_names.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <iterator>
 
 #include "c_library_names.h"
+#include "sound_library_names.h"
 #include "sound_messages.h"
 
 namespace {
@@ -65,11 +67,19 @@ bool is_reserved(const std::string& id) { return id.size() >= 2 && id[0] == '_' 
 // The functions a program defines itself: C's main, and an Arduino sketch's setup and loop.
 bool is_entry(const std::string& id) { return id == "main" || id == "setup" || id == "loop"; }
 
+// name_too_long with longest_id in it.
+const char* name_too_long_words()
+{
+    static char words[sizeof name_too_long + 10];
+    std::snprintf(words, sizeof words, name_too_long, longest_id);
+    return words;
+}
+
 // Why id cannot name a sound (given: by ID=), or nullptr. Texts' names name files alone.
 const char* id_refusal(const std::string& id, bool given, bool as_text)
 {
     if (!is_identifier(id)) return name_not_identifier;
-    if (id.size() > longest_id) return name_too_long;
+    if (id.size() > longest_id) return name_too_long_words();
     if (is_device_name(id)) return name_device;
     if (as_text) return nullptr;
     if (is_keyword(id)) return name_keyword;
@@ -144,73 +154,104 @@ bool is_device_name(std::string_view name)
 
 int header_name_check(const char* header)
 {
-    if (std::strpbrk(header, "\"\\\n\r") != nullptr) return fail(sounds_bad_header, header);
+    if (std::strpbrk(header, "\"\\\n\r") != nullptr) return say_failure(sounds_bad_header, header);
     const std::string_view path = header;
     // "/x.h", "C:x.h" and "C:/x.h" would be written elsewhere, as would "../x.h".
     const bool drive = path.size() >= 2 && path[1] == ':' && is_upper(static_cast<char>(path[0] & ~0x20));
-    if (path.starts_with('/') || drive) return fail(sounds_header_outside, header);
+    if (path.starts_with('/') || drive) return say_failure(sounds_header_outside, header);
     for (size_t start = 0; start <= path.size();) {
         const size_t end = std::min(path.find('/', start), path.size());
         const std::string part(path.substr(start, end - start));
-        if (part == "..") return fail(sounds_header_outside, header);
-        if (is_device_name(part)) return fail(sounds_header_device, header, part.c_str());
-        if (part.size() > 255) return fail(sounds_header_long_name, header);
+        if (part == "..") return say_failure(sounds_header_outside, header);
+        if (is_device_name(part)) return say_failure(sounds_header_device, header, part.c_str());
+        if (part.size() > longest_file_name) return say_failure(sounds_header_long_name, header, longest_file_name);
         start = end + 1;
     }
     // No other file a run writes ends so, on any system: no header replaces one of them.
-    if (!path.ends_with(".h")) return fail(sounds_header_not_h, header);
+    if (!path.ends_with(".h")) return say_failure(sounds_header_not_h, header);
     return 0;
 }
 
-int sound_names_check(const std::vector<sound_entry>& sounds, const name_rules& rules)
+namespace {
+
+// Prints why the table's name or a sound's cannot be used and returns 1; 0 when each may be.
+int refused_names_check(const std::vector<sound_entry>& sounds, const name_rules& rules)
 {
     if (const char* why = rules.header != nullptr ? id_refusal(rules.table, false, false) : nullptr)
-        return fail(sounds_table_refused, rules.header, rules.table, why);
+        return say_failure(sounds_table_refused, rules.header, rules.table, why);
     for (const sound_entry& sound : sounds)
         if (const char* why = id_refusal(sound.id, sound.given, rules.as_text))
-            return fail(sounds_name_refused, sound.id.c_str(), sound.path, why);
-    // The names in the program, and the names of the C files (one on a system that
-    // ignores case). The table's come first, so that a sound is blamed for a clash.
+            return say_failure(sounds_name_refused, sound.id.c_str(), sound.path, why);
+    return 0;
+}
+
+// A far sound's parts are counted only once it is read: prints why another sound
+// named as one of them (part_suffix and digits after its id) cannot be, whatever its length, and
+// returns 1; 0 where none is.
+int part_names_check(const std::vector<sound_entry>& sounds, const name_rules& rules)
+{
+    const size_t part_length = std::strlen(part_suffix);
+    for (size_t i = 0; rules.far && i < sounds.size(); ++i) {
+        const std::string& id = sounds[i].id;
+        const size_t at = id.rfind(part_suffix);
+        const size_t digits = at + part_length;
+        if (at == std::string::npos || digits == id.size() || id.find_first_not_of("0123456789", digits) != std::string::npos)
+            continue;
+        for (const sound_entry& other : sounds)
+            if (other.id == id.substr(0, at)) return say_failure(sounds_clash, other.path, sounds[i].path, id.c_str());
+    }
+    return 0;
+}
+
+// The names in the program (files false), or the names of the C files, folded (one
+// on a system that ignores case). The table's come first, so that a sound is blamed
+// for a clash.
+std::vector<owned_name> given_names(const std::vector<sound_entry>& sounds, const name_rules& rules, bool files)
+{
     std::vector<owned_name> names;
-    std::vector<owned_name> files;
     if (rules.header != nullptr) {
-        names.push_back({rules.table, -1});
-        names.push_back({std::string(rules.table) + "_count", -1});
-        files.push_back({folded(rules.table), -1});
+        names.push_back({files ? folded(rules.table) : rules.table, -1});
+        if (!files) names.push_back({std::string(rules.table) + count_suffix, -1});
     }
     for (size_t i = 0; i < sounds.size(); ++i) {
         const int owner = static_cast<int>(i);
         const std::string& id = sounds[i].id;
-        names.push_back({id, owner});
-        files.push_back({folded(id), owner});
-        if (!rules.as_text) {
-            for (const char* suffix : {"_len", "_rate", "_codec", "_samples"}) names.push_back({id + suffix, owner});
-            if (rules.far) names.push_back({id + "_parts", owner});
-        }
+        names.push_back({files ? folded(id) : id, owner});
+        if (files || rules.as_text) continue;
+        for (const char* suffix : sound_suffixes) names.push_back({id + suffix, owner});
+        if (rules.far) names.push_back({id + parts_suffix, owner});
     }
-    // A far sound's parts are counted only once it is read: another sound named as
-    // one of them, <id>_part and digits, is refused whatever its length.
-    for (size_t i = 0; rules.far && i < sounds.size(); ++i) {
-        const std::string& id = sounds[i].id;
-        const size_t at = id.rfind("_part");
-        if (at == std::string::npos || at + 5 == id.size() || id.find_first_not_of("0123456789", at + 5) != std::string::npos)
-            continue;
-        for (const sound_entry& other : sounds)
-            if (other.id == id.substr(0, at)) return fail(sounds_clash, other.path, sounds[i].path, id.c_str());
-    }
+    return names;
+}
+
+// Prints the first name that two sounds, or a sound and the table, would both give,
+// in C or as files, and returns 1; 0 where all differ.
+int clashes_check(const std::vector<sound_entry>& sounds, const name_rules& rules)
+{
+    std::vector<owned_name> names = given_names(sounds, rules, false);
     const owned_name* earlier;
     const owned_name* later;
     if (first_clash(names, earlier, later)) {
-        if (earlier->owner < 0) return fail(sounds_table_clash, sounds[later->owner].path, later->name.c_str(), rules.header);
-        return fail(sounds_clash, sounds[earlier->owner].path, sounds[later->owner].path, later->name.c_str());
+        if (earlier->owner < 0) return say_failure(sounds_table_clash, sounds[later->owner].path, later->name.c_str(), rules.header);
+        return say_failure(sounds_clash, sounds[earlier->owner].path, sounds[later->owner].path, later->name.c_str());
     }
+    std::vector<owned_name> files = given_names(sounds, rules, true);
     if (first_clash(files, earlier, later)) {
         // Found among the folded names; the message gives them as written.
         const auto written = [&](const owned_name* n) {
             return n->owner < 0 ? rules.table : sounds[n->owner].id.c_str();
         };
-        if (earlier->owner < 0) return fail(sounds_table_clash, sounds[later->owner].path, written(later), rules.header);
-        return fail(sounds_case_clash, sounds[earlier->owner].path, sounds[later->owner].path, written(earlier), written(later));
+        if (earlier->owner < 0) return say_failure(sounds_table_clash, sounds[later->owner].path, written(later), rules.header);
+        return say_failure(sounds_case_clash, sounds[earlier->owner].path, sounds[later->owner].path, written(earlier), written(later));
     }
     return 0;
+}
+
+}  // namespace
+
+int sound_names_check(const std::vector<sound_entry>& sounds, const name_rules& rules)
+{
+    if (const int status = refused_names_check(sounds, rules)) return status;
+    if (const int status = part_names_check(sounds, rules)) return status;
+    return clashes_check(sounds, rules);
 }

@@ -28,7 +28,7 @@ struct name_rules {
     bool as_text;
     const char* header;  // the header's name, or nullptr where there is none
     const char* table;   // the name of its table
-    bool far;            // each sound also gives <id>_parts and its parts' <id>_part0, <id>_part1, ...
+    bool far;            // each sound also names its parts' addresses and each of its parts
 };
 // Each check returns the exit status: 0, or 1 having printed why.
 

@@ -9,18 +9,12 @@
 
 namespace {
 
-// The longest path Linux opens (PATH_MAX, without the terminating null), and the
-// longest name in a path that file systems take (NAME_MAX; NTFS's 255 UTF-16 units
-// hold at least as many bytes), as sounds_path_too_long and sounds_path_long_name say.
-constexpr size_t longest_path = 4095;
-constexpr size_t longest_name = 255;
-
 bool holds_long_name(const std::string& path)
 {
     size_t start = 0;
     for (size_t end; (end = path.find_first_of("/\\", start)) != std::string::npos; start = end + 1)
-        if (end - start > longest_name) return true;
-    return path.size() - start > longest_name;
+        if (end - start > longest_file_name) return true;
+    return path.size() - start > longest_file_name;
 }
 
 struct input_file {
@@ -71,13 +65,13 @@ int folder_check(const std::string& output_folder)
     std::string folder = output_folder.empty() ? std::string(".") : output_folder;
     for (;;) {
         const file_identity found = identify(folder.c_str());
-        if (found.exists && !found.folder) return fail(sounds_folder_is_file, folder.c_str());
-        if (found.exists && !found.writable) return fail(sounds_cannot_write_in, folder.c_str(), system_reason(EACCES));
+        if (found.exists && !found.folder) return say_failure(sounds_folder_is_file, folder.c_str());
+        if (found.exists && !found.writable) return say_failure(sounds_cannot_write_in, folder.c_str(), system_reason(EACCES));
         if (found.exists) return 0;
         const size_t above = folder_length(folder.c_str());
         // A name the system refuses, not a missing folder, or a root that is missing.
         if ((found.error != ENOENT && found.error != ENOTDIR) || above >= folder.size())
-            return fail(sounds_cannot_write_in, folder.c_str(), system_reason(found.error));
+            return say_failure(sounds_cannot_write_in, folder.c_str(), system_reason(found.error));
         folder = above == 0 ? std::string(".") : folder.substr(0, above);
     }
 }
@@ -89,13 +83,13 @@ int outputs_check(const std::vector<std::string>& outputs, const std::vector<con
     const std::vector<input_file> read = identified(inputs);
     for (const std::string& output : outputs) {
         const char* const path = output.c_str();
-        if (output.size() > longest_path) return fail(sounds_path_too_long, path);
-        if (holds_long_name(output)) return fail(sounds_path_long_name, path);
+        if (output.size() > longest_path) return say_failure(sounds_path_too_long, path, longest_path);
+        if (holds_long_name(output)) return say_failure(sounds_path_long_name, path, longest_file_name);
         const input_file written = {identify(path), path};
         if (!written.identity.exists) continue;
-        if (written.identity.folder) return fail(sounds_output_is_folder, path);
-        if (!written.identity.writable) return fail(sounds_cannot_write, path, system_reason(EACCES));
-        if (const input_file* same = same_input(read, written)) return fail(sounds_output_is_input, same->path, path);
+        if (written.identity.folder) return say_failure(sounds_output_is_folder, path);
+        if (!written.identity.writable) return say_failure(sounds_cannot_write, path, system_reason(EACCES));
+        if (const input_file* same = same_input(read, written)) return say_failure(sounds_output_is_input, same->path, path);
     }
     for (const std::string& folder : folders_of(outputs))
         if (const int status = folder_check(folder)) return status;
@@ -107,7 +101,7 @@ int removals_check(const std::vector<std::string>& removed, const std::vector<co
     const std::vector<input_file> read = identified(inputs);
     for (const std::string& path : removed)
         if (const input_file* same = same_input(read, {identify(path.c_str()), path.c_str()}))
-            return fail(sounds_removal_is_input, path.c_str(), same->path);
+            return say_failure(sounds_removal_is_input, path.c_str(), same->path);
     return 0;
 }
 
@@ -116,7 +110,7 @@ int output_folders_make(const std::vector<std::string>& outputs)
     for (const std::string& folder : folders_of(outputs)) {
         errno = 0;
         if (!folder.empty() && !host_make_folders(folder.c_str()))
-            return fail(sounds_cannot_make_folder, folder.c_str(), system_reason(errno));
+            return say_failure(sounds_cannot_make_folder, folder.c_str(), system_reason(errno));
     }
     return 0;
 }

@@ -14,9 +14,6 @@
 
 namespace {
 
-// The most bytes avr-gcc allows one object, as sounds_progmem_too_large says.
-constexpr uint64_t largest_progmem_object = 32767;
-
 // romtone's line for each way the conversion refuses a sound.
 const char* const refusal_lines[] = {
     nullptr,              // none
@@ -94,7 +91,7 @@ int check_sound(const sound_entry& sound, const run_shaping& run, bool changes, 
         if (refused == conversion_failure::none) {
             if (!file_playable(record.file)) {
                 conversion_abandon(record);
-                return fail(sounds_zero_rate, sound.path);
+                return say_failure(sounds_zero_rate, sound.path);
             }
             plan.romtone_reads = true;
             plan.frames = rereadable ? values : record.file.info.frame_count;
@@ -108,13 +105,13 @@ int check_sound(const sound_entry& sound, const run_shaping& run, bool changes, 
     int64_t frames = -1;
     if (open_shaped(sound, in, error) && (frames = sound_count_frames(in.sound, error)) < 0) {
         in.close();
-        return fail(sounds_shaping_failed, sound.path, error.c_str());
+        return say_failure(sounds_shaping_failed, sound.path, error.c_str());
     }
     if (in.sound == nullptr || frames == 0) {
         const bool opened = in.sound != nullptr;
         in.close();
         if (refused != conversion_failure::none) say_refusal(sound, refused, record);
-        return opened ? fail(sounds_no_frame, sound.path) : fail(sounds_not_shaped, sound.path, error.c_str());
+        return opened ? say_failure(sounds_no_frame, sound.path) : say_failure(sounds_not_shaped, sound.path, error.c_str());
     }
     plan.frames = static_cast<uint64_t>(frames);
     plan.rate = sound_described(in.sound).sample_rate;
@@ -129,8 +126,9 @@ int choose_rates(const run_shaping& run, std::vector<sound_plan>& plans)
     uint32_t fit_rate_found = 0;
     if (run.fit != 0) {
         const fit_result fit = fit_rate(fitted, run.fit, array_bytes_of(run));
-        if (!fit.fits) return fail(sounds_fit_refused, static_cast<unsigned long long>(fit.bytes),
-                                   static_cast<unsigned long long>(run.fit));
+        if (!fit.fits)
+            return say_failure(sounds_fit_refused, static_cast<unsigned long long>(fit.bytes), fit_lowest_rate,
+                        static_cast<unsigned long long>(run.fit));
         say(sounds_fitted, fit.rate, static_cast<unsigned long long>(fit.bytes), static_cast<unsigned long long>(run.fit));
         fit_rate_found = fit.rate;
     }
@@ -146,11 +144,12 @@ int choose_rates(const run_shaping& run, std::vector<sound_plan>& plans)
 int progmem_check(const sound_entry& sound, const run_shaping& run, const sound_plan& plan)
 {
     const uint64_t bytes = array_bytes_of(run)(shaped_frames(plan.frames, plan.rate, plan.to_rate));
-    if (bytes <= largest_progmem_object) return 0;
-    const fit_result fit = fit_rate({{plan.frames, plan.rate}}, largest_progmem_object, array_bytes_of(run));
+    if (bytes <= largest_avr_object) return 0;
+    const fit_result fit = fit_rate({{plan.frames, plan.rate}}, largest_avr_object, array_bytes_of(run));
     const auto shown = static_cast<unsigned long long>(bytes);
-    if (fit.fits) return fail(sounds_progmem_too_large, sound.path, shown, plan.to_rate, fit.rate);
-    return fail(sounds_progmem_too_long, sound.path, shown, plan.to_rate, static_cast<unsigned long long>(fit.bytes));
+    if (fit.fits) return say_failure(sounds_progmem_too_large, sound.path, shown, plan.to_rate, largest_avr_object, fit.rate);
+    return say_failure(sounds_progmem_too_long, sound.path, shown, plan.to_rate, largest_avr_object,
+                static_cast<unsigned long long>(fit.bytes), fit_lowest_rate);
 }
 
 // Shapes a sound that libsndfile reads (in, or opened again here) into plan.values,
@@ -158,7 +157,7 @@ int progmem_check(const sound_entry& sound, const run_shaping& run, const sound_
 int shape_sound(const sound_entry& sound, const run_shaping& run, sound_plan& plan, shaped_input& in)
 {
     std::string error;
-    if (in.sound == nullptr && !open_shaped(sound, in, error)) return fail(sounds_not_shaped, sound.path, error.c_str());
+    if (in.sound == nullptr && !open_shaped(sound, in, error)) return say_failure(sounds_not_shaped, sound.path, error.c_str());
     shape_options options = run.shape;
     options.rate = plan.to_rate;
     options.frames = static_cast<int64_t>(plan.frames);
@@ -166,7 +165,7 @@ int shape_sound(const sound_entry& sound, const run_shaping& run, sound_plan& pl
     const bool shaped = run.ima ? shape_16bit(in.sound, options, plan.samples, report, error)
                                 : shape_8bit(in.sound, options, plan.values, report, error);
     in.close();
-    if (!shaped) return fail(sounds_shaping_failed, sound.path, error.c_str());
+    if (!shaped) return say_failure(sounds_shaping_failed, sound.path, error.c_str());
     plan.shaped = true;
     say(sounds_shaped, sound.path, shape_summary(report).c_str());
     return 0;
@@ -180,7 +179,7 @@ int open_sound(const sound_entry& sound, conversion& record)
     if (refused != conversion_failure::none) return say_refusal(sound, refused, record);
     if (!file_playable(record.file)) {
         conversion_abandon(record);
-        return fail(sounds_zero_rate, sound.path);
+        return say_failure(sounds_zero_rate, sound.path);
     }
     return 0;
 }
@@ -195,7 +194,7 @@ int plan_sounds(const std::vector<sound_entry>& sounds, const run_shaping& run, 
     shaped_input lone;
     for (size_t i = 0; i < sounds.size(); ++i) {
         // Checked, then read again to be written: a pipe would give nothing the second time.
-        if (!one && !host_rereadable(sounds[i].path)) return fail(sounds_read_once, sounds[i].path);
+        if (!one && !host_rereadable(sounds[i].path)) return say_failure(sounds_read_once, sounds[i].path);
         if (const int status = check_sound(sounds[i], run, changes, record, plans[i], lone)) return status;
         if (!one) {
             if (plans[i].romtone_reads) conversion_abandon(record);
@@ -234,6 +233,6 @@ bool romtone_read(const sound_entry& sound, conversion& record, bool samples, so
     };
     if (samples ? conversion_read(record, take_samples, &plan.samples) : conversion_read(record, take_values, &plan.values))
         return true;
-    fail(sounds_cannot_read, sound.path);
+    say_failure(sounds_cannot_read, sound.path);
     return false;
 }

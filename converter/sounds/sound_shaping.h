@@ -17,7 +17,7 @@ struct run_shaping {
     uint64_t fit = 0;      // --fit BYTES, 0 where none
     bool texts = false;    // --text: romtone's reader alone, and its refusals
     bool ima = false;      // the arrays are IMA ADPCM, encoded from 16-bit samples
-    bool progmem = false;  // the arrays go to .progmem.data, where an object holds at most 32767 bytes
+    bool progmem = false;  // the arrays go to .progmem.data, where an object holds at most largest_avr_object bytes
 };
 
 struct sound_plan {

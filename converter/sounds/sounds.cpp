@@ -54,7 +54,7 @@ int read_argument_file(const char* path, run_options& options)
 {
     errno = 0;
     FILE* const in = host_open(path, "rb");
-    if (in == nullptr) return fail(sounds_cannot_read_arguments, path, system_reason(errno));
+    if (in == nullptr) return say_failure(sounds_cannot_read_arguments, path, system_reason(errno));
     options.argument_files.push_back(path);
     std::string line;
     unsigned number = 1;
@@ -62,9 +62,9 @@ int read_argument_file(const char* path, run_options& options)
     for (int c, previous = EOF; status == 0 && (c = std::fgetc(in)) != EOF; previous = c) {
         const bool line_end = c == '\n' || c == '\r';
         if (c == '\0') {
-            status = fail(sounds_arguments_nul, number, path);
+            status = say_failure(sounds_arguments_nul, number, path);
         } else if (!line_end && line.size() == longest_argument_line) {
-            status = fail(sounds_arguments_long_line, number, path);
+            status = say_failure(sounds_arguments_long_line, number, path, longest_argument_line);
         } else if (!line_end) {
             line += static_cast<char>(c);
         } else if (c == '\r' || previous != '\r') {
@@ -73,7 +73,7 @@ int read_argument_file(const char* path, run_options& options)
             ++number;
         }
     }
-    if (status == 0 && std::ferror(in)) status = fail(sounds_cannot_read_arguments, path, system_reason(errno));
+    if (status == 0 && std::ferror(in)) status = say_failure(sounds_cannot_read_arguments, path, system_reason(errno));
     if (status == 0 && !line.empty()) options.arguments.push_back(line);
     std::fclose(in);
     return status;
@@ -98,16 +98,19 @@ bool shaping_option(const char* option, const char* value, run_options& options,
     uint64_t number = 0;
     status = 0;
     if (std::strcmp(option, "--rate") == 0) {
-        if (!whole_number(value, 1000, 768000, number)) status = fail(sounds_bad_value, option, value_rate, value);
+        if (!whole_number(value, lowest_rate, highest_rate, number))
+            status = say_failure(sounds_bad_rate, option, lowest_rate, highest_rate, value);
         shape.rate = static_cast<uint32_t>(number);
     } else if (std::strcmp(option, "--fit") == 0) {
-        if (!whole_number(value, 1, UINT64_MAX / 2, number)) status = fail(sounds_bad_value, option, value_fit, value);
+        if (!whole_number(value, fewest_fit_bytes, UINT64_MAX / 2, number))
+            status = say_failure(sounds_bad_fit, option, fewest_fit_bytes, value);
         options.shaping.fit = number;
     } else if (std::strcmp(option, "--gain") == 0) {
         char* end = nullptr;
         shape.gain_db = std::strtod(value, &end);
-        if (*value == '\0' || *end != '\0' || !(shape.gain_db >= -100 && shape.gain_db <= 100))
-            status = fail(sounds_bad_value, option, value_gain, value);
+        const double largest = largest_gain_db;
+        if (*value == '\0' || *end != '\0' || !(shape.gain_db >= -largest && shape.gain_db <= largest))
+            status = say_failure(sounds_bad_gain, option, largest_gain_db, largest_gain_db, value);
     } else {
         return false;
     }
@@ -115,63 +118,84 @@ bool shaping_option(const char* option, const char* value, run_options& options,
     return true;
 }
 
-// Returns 0 with options filled, or the exit status of a usage line or unreadable file.
+// Reads the option at argv[i], and its value, into options, leaving i at the last
+// argument it took. Returns the exit status of a usage line or a refused value.
+int read_option(int argc, char** argv, int& i, run_options& options)
+{
+    const char* option = argv[i];
+    const char* const with_value[] = {"--section", "--header", "--codec", "--rate", "--fit", "--gain", "--preview"};
+    bool takes_value = false;
+    for (const char* name : with_value) takes_value = takes_value || std::strcmp(option, name) == 0;
+    if (takes_value && i + 1 == argc) return say_failure(message_sounds_usage);
+    int status = 0;
+    if (takes_value && shaping_option(option, argv[i + 1], options, status)) {
+        if (status != 0) return status;
+        ++i;
+    }
+    else if (std::strcmp(option, "--section") == 0) options.section = argv[++i];
+    else if (std::strcmp(option, "--preview") == 0) options.preview = argv[++i];
+    else if (std::strcmp(option, "--normalize") == 0) options.shaping_given = options.shaping.shape.normalize = true;
+    else if (std::strcmp(option, "--no-dither") == 0) {
+        options.shaping.shape.dither = false;
+        options.shaping_given = true;
+    }
+    else if (std::strcmp(option, "--header") == 0) options.header = argv[++i];
+    else if (std::strcmp(option, "--check") == 0) options.part = run_part::check;
+    else if (std::strcmp(option, "--no-header") == 0) options.part = run_part::sounds_only;
+    else if (std::strcmp(option, "--header-only") == 0) options.part = run_part::header_only;
+    else if (std::strcmp(option, "--text") == 0) options.texts = true;
+    else if (std::strcmp(option, "--far") == 0) options.far = true;
+    else if (std::strcmp(option, "--codec") == 0) {
+        const char* const codec = argv[++i];
+        if (std::strcmp(codec, "pcm") != 0 && std::strcmp(codec, "ima") != 0) return say_failure(sounds_unknown_codec, codec);
+        options.codec = std::strcmp(codec, "ima") == 0 ? sound_codec::ima : sound_codec::pcm;
+    }
+    else return say_failure(message_sounds_usage);
+    options.header_given = options.header_given || std::strcmp(option, "--header") == 0;
+    return 0;
+}
+
+// Reads the options, then DIR and the sounds with each @FILE's read, into options.
+// Returns 0, or the exit status of a usage line, a refused value or an unreadable file.
 int parse(int argc, char** argv, run_options& options)
 {
     int i = 1;
     for (; i < argc && std::strncmp(argv[i], "--", 2) == 0; ++i) {
-        const char* option = argv[i];
-        const char* const with_value[] = {"--section", "--header", "--codec", "--rate", "--fit", "--gain", "--preview"};
-        bool takes_value = false;
-        for (const char* name : with_value) takes_value = takes_value || std::strcmp(option, name) == 0;
-        if (std::strcmp(option, "--") == 0) {
+        if (std::strcmp(argv[i], "--") == 0) {
             ++i;
             break;
         }
-        if (takes_value && i + 1 == argc) return fail(message_sounds_usage);
-        int status = 0;
-        if (takes_value && shaping_option(option, argv[i + 1], options, status)) {
-            if (status != 0) return status;
-            ++i;
-        }
-        else if (std::strcmp(option, "--section") == 0) options.section = argv[++i];
-        else if (std::strcmp(option, "--preview") == 0) options.preview = argv[++i];
-        else if (std::strcmp(option, "--normalize") == 0) options.shaping_given = options.shaping.shape.normalize = true;
-        else if (std::strcmp(option, "--no-dither") == 0) {
-            options.shaping.shape.dither = false;
-            options.shaping_given = true;
-        }
-        else if (std::strcmp(option, "--header") == 0) options.header = argv[++i];
-        else if (std::strcmp(option, "--check") == 0) options.part = run_part::check;
-        else if (std::strcmp(option, "--no-header") == 0) options.part = run_part::sounds_only;
-        else if (std::strcmp(option, "--header-only") == 0) options.part = run_part::header_only;
-        else if (std::strcmp(option, "--text") == 0) options.texts = true;
-        else if (std::strcmp(option, "--far") == 0) options.far = true;
-        else if (std::strcmp(option, "--codec") == 0) {
-            const char* const codec = argv[++i];
-            if (std::strcmp(codec, "pcm") != 0 && std::strcmp(codec, "ima") != 0) return fail(sounds_unknown_codec, codec);
-            options.codec = std::strcmp(codec, "ima") == 0 ? sound_codec::ima : sound_codec::pcm;
-        }
-        else return fail(message_sounds_usage);
-        options.header_given = options.header_given || std::strcmp(option, "--header") == 0;
+        if (const int status = read_option(argc, argv, i, options)) return status;
     }
     for (; i < argc; ++i) {
         if (argv[i][0] != '@') options.arguments.push_back(argv[i]);
         else if (const int status = read_argument_file(argv[i] + 1, options)) return status;
     }
+    return 0;
+}
+
+// Judges the options parse read: returns 0, or the exit status of a usage line or of
+// options that cannot go together.
+int options_check(const run_options& options)
+{
     // An empty DIR would put the files at the root.
-    if (options.arguments.size() < 2 || options.arguments[0].empty()) return fail(message_sounds_usage);
-    if (options.far && (options.texts || options.section != nullptr)) return fail(sounds_far_with_text_or_section);
+    if (options.arguments.size() < 2 || options.arguments[0].empty()) return say_failure(message_sounds_usage);
+    if (options.far && (options.texts || options.section != nullptr)) return say_failure(sounds_far_with_text_or_section);
     if (options.texts && (options.header_given || options.section != nullptr || options.part == run_part::header_only))
-        return fail(sounds_text_with_header);
-    if (options.texts && options.codec == sound_codec::ima) return fail(sounds_text_with_ima);
-    if (options.texts && (options.shaping_given || options.preview != nullptr)) return fail(sounds_text_with_shaping);
-    if (options.shaping.fit != 0 && options.shaping.shape.rate != 0) return fail(sounds_rate_with_fit);
-    if (options.shaping.shape.normalize && options.shaping.shape.gain_db != 0) return fail(sounds_gain_with_normalize);
+        return say_failure(sounds_text_with_header);
+    if (options.texts && options.codec == sound_codec::ima) return say_failure(sounds_text_with_ima);
+    if (options.texts && (options.shaping_given || options.preview != nullptr)) return say_failure(sounds_text_with_shaping);
+    if (options.shaping.fit != 0 && options.shaping.shape.rate != 0) return say_failure(sounds_rate_with_fit);
+    if (options.shaping.shape.normalize && options.shaping.shape.gain_db != 0) return say_failure(sounds_gain_with_normalize);
+    return 0;
+}
+
+// What the shaping takes from the other options: the form and codec the arrays are written in.
+void shaping_form(run_options& options)
+{
     options.shaping.texts = options.texts;
     options.shaping.ima = options.codec == sound_codec::ima;
     options.shaping.progmem = options.section != nullptr && std::strcmp(options.section, ".progmem.data") == 0;
-    return 0;
 }
 
 // --version: the version and the kinds of file this build reads.
@@ -212,8 +236,78 @@ bool write_sound(const run_options& options, const sound_library& library, const
     const std::string path = preview_file(options.preview, sound);
     errno = 0;
     if (write_preview(path.c_str(), plan.values, plan.to_rate)) return true;
-    fail(sounds_cannot_write, path.c_str(), system_reason(errno));
+    say_failure(sounds_cannot_write, path.c_str(), system_reason(errno));
     return false;
+}
+
+// A run as its options give it: the sounds, the library they make, and the files
+// it reads and writes.
+struct sound_run {
+    std::vector<sound_entry> sounds;
+    sound_library library;
+    bool with_header;  // the header and the table
+    bool with_sounds;  // the sounds' files
+    bool keeps_list;   // a whole run keeps the folder's list of the files it wrote there
+    std::vector<std::string> outputs;
+    std::vector<const char*> inputs;
+    folder_list list;
+};
+
+// The section's, the header's and the sounds' names: returns 0 with run's sounds and
+// library made, or the exit status of a name that cannot be used.
+int names_check(const run_options& options, sound_run& run)
+{
+    run.with_header = !options.texts && options.part != run_part::sounds_only;
+    run.with_sounds = options.part != run_part::header_only;
+    if (options.section != nullptr && !is_section_name(options.section)) return say_failure(sounds_bad_section, options.section);
+    if (run.with_header)
+        if (const int status = header_name_check(options.header)) return status;
+    for (size_t i = 1; i < options.arguments.size(); ++i)
+        run.sounds.push_back(sound_from_argument(options.arguments[i].c_str()));
+    run.library = {options.arguments[0], options.section, options.header, table_id(options.header), options.codec,
+                   options.far};
+    const name_rules rules = {options.texts, run.with_header ? options.header : nullptr, run.library.table.c_str(),
+                              options.far};
+    return sound_names_check(run.sounds, rules);
+}
+
+// Every file is checked before any is written, against every file the run reads:
+// those of a whole run where only the names are checked. Returns 0 with run's
+// outputs, inputs and list, or the exit status of a file that cannot be written.
+int files_check(const run_options& options, sound_run& run)
+{
+    run.outputs = written_files(run.library, run.sounds, {run.with_sounds, options.texts, run.with_header, options.preview});
+    run.inputs = options.argument_files;
+    for (const sound_entry& sound : run.sounds) run.inputs.push_back(sound.path);
+    // The build systems' parts, which run at once, leave the list to their build systems.
+    run.keeps_list = run.with_header && run.with_sounds;
+    if (run.keeps_list)
+        if (const int status = folder_list_read(run.library.folder, run.outputs, run.inputs, run.list)) return status;
+    return outputs_check(run.outputs, run.inputs);
+}
+
+// Writes the run's files. Every sound is checked, and shaped where it needs it,
+// before any file is written; one sound is read once. Returns the exit status.
+int write_run(const run_options& options, sound_run& run)
+{
+    const bool one = run.sounds.size() == 1;
+    std::vector<sound_plan> plans;
+    if (run.with_sounds)
+        if (const int status = plan_sounds(run.sounds, options.shaping, record, plans)) return status;
+    const bool record_open = one && run.with_sounds && !plans[0].shaped;
+    if (const int status = output_folders_make(run.outputs)) {
+        if (record_open) conversion_abandon(record);
+        return status;
+    }
+    for (size_t i = 0; run.with_sounds && i < run.sounds.size(); ++i) {
+        if (!one && !plans[i].shaped)
+            if (const int status = open_sound(run.sounds[i], record)) return status;
+        if (!write_sound(options, run.library, run.sounds[i], plans[i])) return 1;
+        plans[i].values = {};
+        plans[i].samples = {};
+    }
+    if (run.with_header && !write_library_header(run.library, run.sounds)) return 1;
+    return run.keeps_list ? folder_list_write(run.list, run.outputs) : 0;
 }
 
 }  // namespace
@@ -229,53 +323,11 @@ int romtone_sounds_main(int argc, char** argv)
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) return say_version();
     run_options options;
     if (const int status = parse(argc, argv, options)) return status;
-    const bool texts = options.texts;
-    const bool with_header = !texts && options.part != run_part::sounds_only;
-    if (options.section != nullptr && !is_section_name(options.section)) return fail(sounds_bad_section, options.section);
-    if (with_header)
-        if (const int status = header_name_check(options.header)) return status;
-
-    std::vector<sound_entry> sounds;
-    for (size_t i = 1; i < options.arguments.size(); ++i) sounds.push_back(sound_from_argument(options.arguments[i].c_str()));
-    const sound_library library = {options.arguments[0], options.section, options.header, table_id(options.header),
-                                   options.codec, options.far};
-    const name_rules rules = {texts, with_header ? options.header : nullptr, library.table.c_str(), options.far};
-    if (const int status = sound_names_check(sounds, rules)) return status;
-
-    // Every file is checked before any is written, against every file the run reads:
-    // those of a whole run where only the names are checked.
-    const bool with_sounds = options.part != run_part::header_only;
-    std::vector<std::string> outputs =
-        written_files(library, sounds, {with_sounds, texts, with_header, options.preview});
-    std::vector<const char*> inputs = options.argument_files;
-    for (const sound_entry& sound : sounds) inputs.push_back(sound.path);
-    // A whole run keeps the folder's list of the files it wrote there; the build
-    // systems' parts, which run at once, leave it to their build systems.
-    const bool keeps_list = with_header && with_sounds;
-    folder_list list;
-    if (keeps_list)
-        if (const int status = folder_list_read(library.folder, outputs, inputs, list)) return status;
-    if (const int status = outputs_check(outputs, inputs)) return status;
+    if (const int status = options_check(options)) return status;
+    shaping_form(options);
+    sound_run run{};
+    if (const int status = names_check(options, run)) return status;
+    if (const int status = files_check(options, run)) return status;
     if (options.part == run_part::check) return 0;
-
-    // Every sound is checked, and shaped where it needs it, before any file is written;
-    // one sound is read once.
-    const bool one = sounds.size() == 1;
-    std::vector<sound_plan> plans;
-    if (with_sounds)
-        if (const int status = plan_sounds(sounds, options.shaping, record, plans)) return status;
-    const bool record_open = one && with_sounds && !plans[0].shaped;
-    if (const int status = output_folders_make(outputs)) {
-        if (record_open) conversion_abandon(record);
-        return status;
-    }
-    for (size_t i = 0; with_sounds && i < sounds.size(); ++i) {
-        if (!one && !plans[i].shaped)
-            if (const int status = open_sound(sounds[i], record)) return status;
-        if (!write_sound(options, library, sounds[i], plans[i])) return 1;
-        plans[i].values = {};
-        plans[i].samples = {};
-    }
-    if (with_header && !write_library_header(library, sounds)) return 1;
-    return keeps_list ? folder_list_write(list, outputs) : 0;
+    return write_run(options, run);
 }

@@ -36,6 +36,9 @@ need() {
     done
 }
 
+# Ends the test as failed, saying why: status 1, which CTest reports as a failure.
+# The commands' own failures are print_failure and say_failure in their code.
+#   fail REASON...
 fail() {
     echo "FAIL: $*" >&2
     exit 1

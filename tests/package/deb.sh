@@ -35,6 +35,7 @@ expected=(
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtone_add_sound_library.cmake"
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtone_arduino.cmake"
     "-rw-r--r-- ./usr/lib/cmake/romtone/romtone_sound_helpers.cmake"
+    "-rw-r--r-- ./usr/lib/cmake/romtone/romtone_sound_names.cmake"
     "-rw-r--r-- ./usr/lib/libromtone_wave.a"
     "-rw-r--r-- ./usr/lib/pkgconfig/romtone.pc"
     "-rw-r--r-- ./usr/share/arduino/libraries/Romtone/library.properties"

@@ -16,6 +16,7 @@ for file in bin/romtone include/romtone/wave.h "$libdir/libromtone_wave.a" share
             "$libdir/cmake/romtone/romtoneConfig.cmake" "$libdir/cmake/romtone/romtoneConfigVersion.cmake" \
             "$libdir/cmake/romtone/romtoneTargets.cmake" "$libdir/cmake/romtone/romtone_add_sounds.cmake" \
             "$libdir/cmake/romtone/romtone_add_sound_library.cmake" "$libdir/cmake/romtone/romtone_sound_helpers.cmake" \
+            "$libdir/cmake/romtone/romtone_sound_names.cmake" \
             bin/romtone-sounds share/man/man1/romtone-sounds.1.gz \
             "$libdir/pkgconfig/romtone.pc" \
             share/doc/romtone/copyright share/doc/romtone/changelog.gz; do

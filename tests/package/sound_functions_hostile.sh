@@ -72,6 +72,8 @@ romtone_add_sound_library(sounds SOUNDS beep.wav NAMES com1)|romtone_add_sound_l
 romtone_add_sound_library(con SOUNDS beep.wav)|romtone_add_sound_library: con: the header's name "include/con.h" holds "con.h", the name of a device on Windows
 romtone_add_sound_library(one SOUNDS beep.wav NAMES two)\nromtone_add_sound_library(two SOUNDS click.wav)|romtone_add_sound_library: two: the library's table would take the name two, as @/beep.wav does in this directory, and a program that links both would take one for the other; give the library another name
 romtone_add_sound_library(two SOUNDS click.wav)\nromtone_add_sound_library(one SOUNDS beep.wav NAMES two)|romtone_add_sound_library: one: @/beep.wav would give the name two, as the table of two does in this directory, and a program that links both would take one for the other; name it otherwise with NAMES
+romtone_add_sound_library(one SOUNDS beep.wav NAMES tone)\nromtone_add_sound_library(two SOUNDS click.wav NAMES tone_rate)|romtone_add_sound_library: two: @/click.wav would give the name tone_rate, as @/beep.wav does in this directory, and a program that links both would take one for the other; name it otherwise with NAMES
+romtone_add_sound_library(one SOUNDS beep.wav)\nromtone_add_sound_library(two SOUNDS click.wav NAMES one_count)|romtone_add_sound_library: two: @/click.wav would give the name one_count, as the table of one does in this directory, and a program that links both would take one for the other; name it otherwise with NAMES
 CASES
 
 # A build folder holding "#": one error, which says so, and nothing written in the project.

@@ -35,7 +35,7 @@ set(expected "^bin/romtone\\.exe$" "^bin/romtone-info\\.exe$" "^bin/romtone-soun
              "^lib/(lib)?romtone_wave\\.(a|lib)$" "^lib/cmake/romtone/romtoneConfig\\.cmake$"
              "^lib/cmake/romtone/romtoneConfigVersion\\.cmake$" "^lib/cmake/romtone/romtoneTargets\\.cmake$"
              "^lib/cmake/romtone/romtone_add_sounds\\.cmake$" "^lib/cmake/romtone/romtone_add_sound_library\\.cmake$"
-             "^lib/cmake/romtone/romtone_sound_helpers\\.cmake$"
+             "^lib/cmake/romtone/romtone_sound_helpers\\.cmake$" "^lib/cmake/romtone/romtone_sound_names\\.cmake$"
              "^lib/pkgconfig/romtone\\.pc$" "^share/doc/romtone/romtone\\.html$"
              "^share/doc/romtone/romtone-info\\.html$" "^share/doc/romtone/romtone-sounds\\.html$" "^share/doc/romtone/changelog\\.txt$"
              "^share/doc/romtone/copyright$" "^share/arduino/romtone-arduino-${VERSION}\\.zip$")

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 // Prints line as it is (it ends in its own line end) and returns the status 1.
-inline int fail(const char* line)
+inline int print_failure(const char* line)
 {
     std::fputs(line, stdout);
     return 1;
