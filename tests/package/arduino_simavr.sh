@@ -33,6 +33,7 @@ make_sounds() {
     wave_util write "$scratch/short.wav" 1 "$(python3 -c 'print(bytes(range(0, 240, 16)).hex())')" 62500
     sox -n -r 8000 -b 8 -c 1 "$scratch/loop.wav" synth 0.1 sine 300-900 vol 0.8
     sox "$scratch/loop.wav" "$scratch/loop.wav" "$scratch/loop.wav" "$scratch/thrice.wav"
+    sox -n -r 8000 -b 8 -c 1 "$scratch/loop70.wav" synth 0.07 sine 300-600 vol 0.8
     # romtone_volume(128): each value 128 + (((v - 128) * 129 + 128) >> 8).
     python3 - "$scratch/speech.wav" "$scratch/half.wav" <<'PYTHON'
 import sys, wave
@@ -393,6 +394,52 @@ SKETCH
         || fail "at volume 128 the values were not the formula's"
 }
 
+# Calls made while a sound plays take effect, in the IDE's build (whose -flto
+# would keep only the last of two stores that nothing between them reads):
+# romtone_loop(true) and romtone_volume(128) just after romtone_start, then,
+# 200 ms on, romtone_volume(255) where pin 2 (MARK) rises, and 100 ms later
+# romtone_loop(false) where it falls. The 0.07 s sound plays pass after pass
+# with no gap, at the formula's values for 128 until the change, and for 255
+# after it, to the end of the pass in which the loop was ended
+# (vcd_volume.py's values, from the trace's marks). The duty's limit is 5/256:
+# the pin is high 1/256 above the value, and delay()'s loop runs calls and
+# returns, up to 4 clocks, at whose end simavr draws an edge that falls within
+# one, and can keep in step with the PWM through a whole sample.
+check_calls_while_playing() {
+    new_sketch "$sounds" Calls "$scratch/loop70.wav" <<SKETCH
+#include <avr/sleep.h>
+#include <Romtone.h>
+
+#include "src/sounds/sounds.h"
+
+void setup()
+{
+    pinMode(2, OUTPUT);
+    romtone_start(&sounds[0]);
+    romtone_loop(true);
+    romtone_volume(128);
+    delay(200);
+    digitalWrite(2, HIGH);
+    romtone_volume(255);
+    delay(100);
+    digitalWrite(2, LOW);
+    romtone_loop(false);
+    while (romtone_playing()) {
+    }
+    $sleep_code
+}
+
+void loop()
+{
+}
+SKETCH
+    simulate Calls
+    python3 "$here/vcd_volume.py" "$scratch/Calls.vcd" OCR2A MARK "$scratch/loop70.wav" 128 255 "$scratch/calls.wav" \
+        || fail "the trace of the calls while playing has no marks to check it by"
+    pin_check --duty-limit 5 --longest 1.5 "$scratch/Calls.vcd" OCR2A PB3 DDB3 62500 "$scratch/calls.wav" \
+        || fail "romtone_loop and romtone_volume called while the sound played did not take effect"
+}
+
 # The share of the CPU that loop() keeps while a sound plays in the background,
 # and so the clocks its interrupt takes a sample: the turns of a loop over 1000
 # of the sound's samples (romtone_reader.left counts them), against the turns
@@ -484,5 +531,6 @@ check_background
 check_stop
 check_loop
 check_volume
+check_calls_while_playing
 check_share
 echo "PASS"

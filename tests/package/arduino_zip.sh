@@ -25,14 +25,15 @@ with zipfile.ZipFile(sys.argv[1]) as z:
     z.extractall(sys.argv[2])
 PYTHON
 library=(library.properties src/Romtone.h src/romtone_play.c src/romtone_player.h src/romtone_start.c
-         examples/Play/Play.ino)
+         src/romtone_volume.c examples/Play/Play.ino)
 contract=(romtone_ima.h romtone_sound.h)
 sounds=(beep_wav.c chime_wav.c sounds.c sounds.h)
 expected=(Romtone/ Romtone/examples/ Romtone/examples/Play/ Romtone/examples/Play/Play.ino
           Romtone/examples/Play/src/ Romtone/examples/Play/src/sounds/)
 expected+=("${sounds[@]/#/Romtone/examples/Play/src/sounds/}")
 expected+=(Romtone/library.properties Romtone/src/ Romtone/src/Romtone.h Romtone/src/romtone_ima.h
-           Romtone/src/romtone_play.c Romtone/src/romtone_player.h Romtone/src/romtone_sound.h Romtone/src/romtone_start.c)
+           Romtone/src/romtone_play.c Romtone/src/romtone_player.h Romtone/src/romtone_sound.h Romtone/src/romtone_start.c
+           Romtone/src/romtone_volume.c)
 printf '%s\n' "${expected[@]}" | diff - "$scratch/names" >&2 || fail "the zip does not hold the library's files, in order"
 
 for file in "${library[@]}"; do

@@ -44,6 +44,7 @@ expected=(
     "-rw-r--r-- ./usr/share/arduino/libraries/Romtone/src/romtone_player.h"
     "-rw-r--r-- ./usr/share/arduino/libraries/Romtone/src/romtone_sound.h"
     "-rw-r--r-- ./usr/share/arduino/libraries/Romtone/src/romtone_start.c"
+    "-rw-r--r-- ./usr/share/arduino/libraries/Romtone/src/romtone_volume.c"
     "-rw-r--r-- ./usr/share/arduino/libraries/Romtone/examples/Play/Play.ino"
     "-rw-r--r-- ./usr/share/arduino/libraries/Romtone/examples/Play/src/sounds/beep_wav.c"
     "-rw-r--r-- ./usr/share/arduino/libraries/Romtone/examples/Play/src/sounds/chime_wav.c"

@@ -78,8 +78,9 @@ void romtone_stop(void);
  * ramp, until romtone_loop(false) or romtone_stop. */
 void romtone_loop(bool on);
 
-/* The volume of every sound played from now on, 255 (as the sound is) down to
- * 0 (silence): each value v plays as 128 + (((v - 128) * (LEVEL + 1) + 128) >> 8). */
+/* The volume from the next value on, of the sound that plays too, 255 (as
+ * the sound is) down to 0 (silence): each value v plays as
+ * 128 + (((v - 128) * (LEVEL + 1) + 128) >> 8). */
 void romtone_volume(unsigned char level);
 
 #ifdef __cplusplus

@@ -27,13 +27,6 @@
 extern void romtone_stop(void) __attribute__((weak));
 
 struct romtone_reader romtone_reader;
-/* 255 less the volume: 0, as the sound is, needs no byte of RAM's data. */
-static unsigned char quieter;
-
-void romtone_volume(unsigned char level)
-{
-    quieter = (unsigned char)~level;
-}
 
 static void save(struct romtone_timers* found)
 {
@@ -223,14 +216,17 @@ void romtone_reader_open(const struct romtone_sound* sound)
 #endif
 }
 
-/* At a volume below 255: 128 + (((v - 128) * (volume + 1) + 128) >> 8), the
- * shift an arithmetic one, as gcc's is on a signed int. */
+/* The values as they are, where the sketch does not link romtone_volume's
+ * object, whose own definition prevails then. */
+__attribute__((weak)) unsigned char romtone_at_volume(unsigned char value)
+{
+    return value;
+}
+
 unsigned char romtone_reader_next(void)
 {
     --romtone_reader.left;
-    unsigned char value = romtone_reader.value();
-    if (quieter != 0) value = (unsigned char)(128 + ((((int)value - 128) * (256 - quieter) + 128) >> 8));
-    return value;
+    return romtone_at_volume(romtone_reader.value());
 }
 
 /* From NOW, the level OCR2A holds, to LEVEL, a step each compare. */

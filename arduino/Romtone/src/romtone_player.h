@@ -66,6 +66,9 @@ bool romtone_playable(const struct romtone_sound* sound);
 void romtone_reader_open(const struct romtone_sound* sound);
 /* The next value for the pin, at the volume; only while romtone_reader.left is not 0. */
 unsigned char romtone_reader_next(void);
+/* VALUE at the volume; as it is unless the sketch links romtone_volume's
+ * object, as only one that calls romtone_volume does. */
+unsigned char romtone_at_volume(unsigned char value);
 
 /* What a player changes, to give it back, and where the pin stood. */
 struct romtone_timers {
