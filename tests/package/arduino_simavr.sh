@@ -172,6 +172,72 @@ check_ima() {
         || fail "the IMA sounds' rates were not kept"
 }
 
+# Records that romtone_play_sound and romtone_start refuse, false at once with
+# nothing touched: none at all, one without a length, a rate, a codec, a
+# number of samples or values (and no parts), of a codec the player does not
+# know, with more samples than its bytes hold (PCM's one a byte; 506 in 260
+# bytes of IMA ADPCM, a block and a header), and a far one on the Uno. The
+# sketch says on simavr's console which it took and whether the timers and
+# pin 11's direction changed; then the speech that follows, by
+# romtone_play_sound, is the trace's only sound, its ramp the first write.
+check_bad_records() {
+    new_sketch "$sounds" Refused "$scratch/speech.wav" <<SKETCH
+#include <avr/sleep.h>
+#include <Romtone.h>
+
+#include "console.h"
+#include "src/sounds/sounds.h"
+
+static const char values[260] PROGMEM = {0x40, 0x50, 0x60, 0x70};
+static const unsigned int pcm_len = 4, ima_len = sizeof values;
+static const unsigned long rate = 8000, pcm_samples = 4, too_many = 5, ima_too_many = 507, parts[1] = {0};
+static const unsigned char pcm = ROMTONE_CODEC_PCM, ima = ROMTONE_CODEC_IMA, unknown = 2;
+static const struct romtone_sound bad[] = {
+    {values, nullptr, &rate, &pcm, &pcm_samples, nullptr},
+    {values, &pcm_len, nullptr, &pcm, &pcm_samples, nullptr},
+    {values, &pcm_len, &rate, nullptr, &pcm_samples, nullptr},
+    {values, &pcm_len, &rate, &pcm, nullptr, nullptr},
+    {nullptr, &pcm_len, &rate, &pcm, &pcm_samples, nullptr},
+    {values, &pcm_len, &rate, &unknown, &pcm_samples, nullptr},
+    {values, &pcm_len, &rate, &pcm, &too_many, nullptr},
+    {values, &ima_len, &rate, &ima, &ima_too_many, nullptr},
+    {nullptr, nullptr, &rate, &pcm, &pcm_samples, parts},
+};
+
+/* What a refusal must leave as it was. */
+static void timers(unsigned int* found)
+{
+    found[0] = TCCR1A, found[1] = TCCR1B, found[2] = OCR1A, found[3] = TIMSK1, found[4] = TCCR2A;
+    found[5] = TCCR2B, found[6] = OCR2A, found[7] = TIMSK2, found[8] = DDRB & _BV(DDB3);
+}
+
+void setup()
+{
+    unsigned int before[9], after[9];
+    timers(before);
+    if (romtone_play_sound(nullptr) || romtone_start(nullptr)) say("took none ", 1);
+    for (unsigned int i = 0; i < sizeof bad / sizeof bad[0]; ++i) {
+        if (romtone_play_sound(&bad[i]) || romtone_start(&bad[i])) say("took ", i);
+    }
+    timers(after);
+    say("touched ", memcmp(before, after, sizeof before) != 0 || romtone_playing());
+    romtone_play_sound(&sounds[0]);
+    $sleep_code
+}
+
+void loop()
+{
+}
+SKETCH
+    cp "$here/simavr_console.h" "$sketchbook/Refused/console.h"
+    simulate Refused
+    grep '^O:' "$scratch/simavr.log"
+    if grep -q '^O:took' "$scratch/simavr.log"; then fail "a bad record was played (its index in bad[] above)"; fi
+    [[ $(figure touched) == 0 ]] || fail "a refused record touched the timers or pin 11"
+    pin_check "$scratch/Refused.vcd" OCR2A PB3 DDB3 62500 "$scratch/speech.wav" \
+        || fail "pin 11 was written before the speech that followed the refusals"
+}
+
 # What decoding costs, measured by a sketch and printed on simavr's console
 # (simavr_sketch.c): the stack that romtone_play_sound takes for an IMA sound
 # against romtone_play's for PCM, at most 12 more (the stack painted below the
@@ -447,9 +513,11 @@ SKETCH
 # before the sound; at 62500 Hz and 8000 Hz, of each codec, and the highest
 # rate romtone_start keeps for IMA. Timer0's interrupt (millis) is off
 # meanwhile: simavr, with Timer1 and Timer2 running, advances Timer0 early.
-# romtone_start refuses IMA at 62500 Hz.
+# romtone_start refuses IMA at 62500 Hz. PCM at 8000 Hz is thrice.wav's 2400
+# values, which leave the sketch room in the Uno's flash; the speech would
+# cost the same a sample.
 check_share() {
-    new_sketch "$sounds" Share "$scratch/rate62500.wav" "$scratch/speech.wav" <<SKETCH
+    new_sketch "$sounds" Share "$scratch/rate62500.wav" "$scratch/thrice.wav" <<SKETCH
 #include <avr/sleep.h>
 #include <Romtone.h>
 #include <romtone_player.h>
@@ -526,6 +594,7 @@ make_sounds
 check_speech_and_chirp
 check_rates
 check_ima
+check_bad_records
 check_costs
 check_background
 check_stop

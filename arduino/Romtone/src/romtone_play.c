@@ -158,31 +158,37 @@ static unsigned char next_ima(void)
 }
 
 /* The samples that LENGTH bytes of IMA ADPCM hold: 505 a whole block, and in
- * a last one 1 for its header and 8 for each 4 bytes after it. */
+ * a last one 1 for its header and 8 for each 4 bytes after it. An array
+ * holds at most 32767 bytes, 127 blocks, whose samples a 16-bit product
+ * counts; a length past that, which no array has, counts fewer than it
+ * says, and is refused sooner, never later. */
 static unsigned long ima_samples(unsigned int length)
 {
     unsigned char rest = (unsigned char)length;
-    unsigned long samples = (unsigned long)(length >> 8) * ROMTONE_IMA_BLOCK_SAMPLES;
+    unsigned long samples = (unsigned int)((length >> 8) * ROMTONE_IMA_BLOCK_SAMPLES);
     if (rest >= ROMTONE_IMA_HEADER_BYTES) samples += 1 + (unsigned int)((unsigned char)(rest - ROMTONE_IMA_HEADER_BYTES) >> 2) * 8;
     return samples;
 }
 
-bool romtone_playable(const struct romtone_sound* sound)
+/* A record is read only where it gives what it must: a null pointer reads
+ * the registers at address 0 as one. */
+unsigned long romtone_playable(const struct romtone_sound* sound)
 {
+    if (sound == 0 || sound->rate == 0 || sound->codec == 0 || sound->samples == 0) return 0;
     unsigned long rate = *sound->rate;
-    if (rate == 0 || rate > ROMTONE_MAX_RATE) return false;
+    if (rate > ROMTONE_MAX_RATE) return 0;
     unsigned char codec = *sound->codec;
     /* A far sound gives no length to check its samples by. */
-    if (ROMTONE_FAR && sound->parts != 0) return codec <= ROMTONE_CODEC_IMA;
-    if (sound->parts != 0 || sound->values == 0 || sound->length == 0) return false;
+    if (ROMTONE_FAR && sound->parts != 0) return codec <= ROMTONE_CODEC_IMA ? rate : 0;
+    if (sound->parts != 0 || sound->values == 0 || sound->length == 0) return 0;
     unsigned long holds = *sound->length;
     if (codec == ROMTONE_CODEC_IMA) {
         holds = ima_samples((unsigned int)holds);
     } else if (codec != ROMTONE_CODEC_PCM) {
-        return false;
+        return 0;
     }
     unsigned long samples = *sound->samples;
-    return samples <= holds && samples == (romtone_count)samples;
+    return samples <= holds && samples == (romtone_count)samples ? rate : 0;
 }
 
 static void read_from(const char* values, romtone_count samples, unsigned char (*value)(void))
@@ -288,8 +294,9 @@ bool romtone_play(const char* sound, unsigned int length, unsigned long rate)
 
 bool romtone_play_sound(const struct romtone_sound* sound)
 {
-    if (!romtone_playable(sound)) return false;
+    unsigned long rate = romtone_playable(sound);
+    if (rate == 0) return false;
     if (romtone_stop) romtone_stop();
     romtone_reader_open(sound);
-    return play(*sound->rate);
+    return play(rate);
 }

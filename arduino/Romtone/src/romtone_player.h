@@ -60,8 +60,9 @@ struct romtone_reader {
 
 extern struct romtone_reader romtone_reader;
 
-/* Whether SOUND is one romtone_play_sound plays (as it says in Romtone.h). */
-bool romtone_playable(const struct romtone_sound* sound);
+/* The rate of SOUND, where it is one romtone_play_sound plays (as it says in
+ * Romtone.h); else 0. */
+unsigned long romtone_playable(const struct romtone_sound* sound);
 /* Reads SOUND, a playable one, from its start. */
 void romtone_reader_open(const struct romtone_sound* sound);
 /* The next value for the pin, at the volume; only while romtone_reader.left is not 0. */
