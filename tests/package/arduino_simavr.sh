@@ -465,8 +465,9 @@ SKETCH
 # romtone_loop(true) and romtone_volume(128) just after romtone_start, then,
 # 200 ms on, romtone_volume(255) where pin 2 (MARK) rises, and 100 ms later
 # romtone_loop(false) where it falls. The 0.07 s sound plays pass after pass
-# with no gap, at the formula's values for 128 until the change, and for 255
-# after it, to the end of the pass in which the loop was ended
+# with no gap, at the formula's values for 128 until the change, then at a
+# level 1 higher a value up to 255, to the end of the pass in which the loop
+# was ended
 # (vcd_volume.py's values, from the trace's marks). The duty's limit is 5/256:
 # the pin is high 1/256 above the value, and delay()'s loop runs calls and
 # returns, up to 4 clocks, at whose end simavr draws an edge that falls within
@@ -500,10 +501,46 @@ void loop()
 }
 SKETCH
     simulate Calls
-    python3 "$here/vcd_volume.py" "$scratch/Calls.vcd" OCR2A MARK "$scratch/loop70.wav" 128 255 "$scratch/calls.wav" \
+    python3 "$here/vcd_volume.py" --glide "$scratch/Calls.vcd" OCR2A MARK "$scratch/loop70.wav" 128 255 "$scratch/calls.wav" \
         || fail "the trace of the calls while playing has no marks to check it by"
     pin_check --duty-limit 5 --longest 1.5 "$scratch/Calls.vcd" OCR2A PB3 DDB3 62500 "$scratch/calls.wav" \
         || fail "romtone_loop and romtone_volume called while the sound played did not take effect"
+}
+
+# romtone_volume(0) 20 ms into a sound of one value, 228, at 255 (where pin 2,
+# MARK, rises and falls around the call): the level glides to 0, 1 a value,
+# so the pin moves by 1 of its 256 levels a value at most, and each value is
+# the formula's at its level (vcd_volume.py's).
+check_volume_glide() {
+    wave_util write "$scratch/228.wav" 1 "$(python3 -c 'print("e4" * 800)')" 8000
+    new_sketch "$sounds" Glide "$scratch/228.wav" <<SKETCH
+#include <avr/sleep.h>
+#include <Romtone.h>
+
+#include "src/sounds/sounds.h"
+
+void setup()
+{
+    pinMode(2, OUTPUT);
+    romtone_start(&sounds[0]);
+    delay(20);
+    digitalWrite(2, HIGH);
+    romtone_volume(0);
+    digitalWrite(2, LOW);
+    while (romtone_playing()) {
+    }
+    $sleep_code
+}
+
+void loop()
+{
+}
+SKETCH
+    simulate Glide
+    python3 "$here/vcd_volume.py" --glide --largest-step 1 "$scratch/Glide.vcd" OCR2A MARK "$scratch/228.wav" 255 0 \
+        "$scratch/glide.wav" || fail "the volume did not glide from 255 to 0 by 1 a value"
+    pin_check --duty-limit 3 "$scratch/Glide.vcd" OCR2A PB3 DDB3 62500 "$scratch/glide.wav" \
+        || fail "the values of the glide from 255 to 0 were not the formula's"
 }
 
 # The share of the CPU that loop() keeps while a sound plays in the background,
@@ -601,5 +638,6 @@ check_stop
 check_loop
 check_volume
 check_calls_while_playing
+check_volume_glide
 check_share
 echo "PASS"

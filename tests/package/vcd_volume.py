@@ -3,10 +3,11 @@
 volume and ends the loop while it plays, from the VCD trace of the run, for
 vcd_pwm.py to check the run against.
 
-    vcd_volume.py [--glide] TRACE REGISTER SIGNAL SOUND FROM TO OUT
+    vcd_volume.py [--glide] [--largest-step LEVELS] TRACE REGISTER SIGNAL SOUND FROM TO OUT
 
-The sketch starts SOUND looping at volume FROM, raises SIGNAL just before it
-sets the volume TO, and lowers it just before romtone_loop(false). Every value
+The sketch starts SOUND at volume FROM, raises SIGNAL just before it sets the
+volume TO, and lowers it before the pass that is to be the last ends: just
+before romtone_loop(false), or, for a sound not looped, at once. Every value
 v at level L plays as 128 + (((v - 128) * (L + 1) + 128) >> 8). The writes to
 REGISTER after the opening silence (the first) are the passes' values: the
 sound over and over, the last pass the one during which SIGNAL fell. The
@@ -14,7 +15,9 @@ value written first after the rise was made before it, so the level is TO
 from the next (or, where the interrupt fell between the rise and the call,
 the one after); with --glide it moves from FROM by 1 a value from there
 until it is TO. OUT, an 8-bit wave file at the sound's rate, holds the
-passes' values at those levels, where the writes match them.
+passes' values at those levels, where the writes match them. With
+--largest-step it fails where two values written one after the other differ
+by more than LEVELS.
 """
 import argparse
 import bisect
@@ -44,6 +47,7 @@ def levels(count, first_changed, start, end, glide):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--glide", action="store_true")
+    parser.add_argument("--largest-step", type=int, metavar="LEVELS")
     for name in ("trace", "register", "signal", "sound"):
         parser.add_argument(name)
     for name in ("start", "end"):
@@ -73,9 +77,15 @@ def main():
                     zip(looped, levels(len(looped), first_changed, args.start, args.end, args.glide))]
         if [v for _, v in played[:len(expected)]] == expected:
             break
-    print(f"{passes} passes of {len(data)} values; volume {args.start} until value {first_changed}"
+    print(f"{passes} pass{'es' if passes > 1 else ''} of {len(data)} values; volume {args.start} until value {first_changed}"
           f" ({first_changed // len(data) + 1}, {first_changed % len(data)} into it), then {args.end}"
           + (", gliding" if args.glide else ""))
+    if args.largest_step is not None:
+        written = [v for _, v in played[:len(expected)]]
+        step = max((abs(b - a) for a, b in zip(written, written[1:])), default=0)
+        print(f"the largest step between two values written: {step}")
+        if step > args.largest_step:
+            sys.exit(f"FAIL: two values written one after the other differ by {step}, more than {args.largest_step}")
     with wave.open(args.out, "wb") as out:
         out.setnchannels(1), out.setsampwidth(1), out.setframerate(rate)
         out.writeframes(bytes(expected))

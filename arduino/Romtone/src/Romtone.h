@@ -79,9 +79,11 @@ void romtone_stop(void);
  * ramp, until romtone_loop(false) or romtone_stop. */
 void romtone_loop(bool on);
 
-/* The volume from the next value on, of the sound that plays too, 255 (as
- * the sound is) down to 0 (silence): each value v plays as
- * 128 + (((v - 128) * (LEVEL + 1) + 128) >> 8). */
+/* The volume, 255 (as the sound is) down to 0 (silence): each value v plays
+ * as 128 + (((v - 128) * (LEVEL + 1) + 128) >> 8). Set while nothing plays,
+ * or before a sound's first value, it holds from that value; set while a
+ * sound plays, the level glides to it, 1 a value, so that the pin does not
+ * jump. */
 void romtone_volume(unsigned char level);
 
 #ifdef __cplusplus

@@ -223,10 +223,24 @@ void romtone_reader_open(const struct romtone_sound* sound)
 }
 
 /* The values as they are, where the sketch does not link romtone_volume's
- * object, whose own definition prevails then. */
+ * object, whose own definitions prevail then. */
 __attribute__((weak)) unsigned char romtone_at_volume(unsigned char value)
 {
     return value;
+}
+
+__attribute__((weak)) void romtone_volume_begin(void)
+{
+}
+
+/* Only this object refers to romtone_volume's: the linker takes an object
+ * from the archive for a name that no object taken before defines, and would
+ * take romtone_volume's, weak stand-ins or not, for a name that another one
+ * refers to first. */
+void romtone_reader_begin(const struct romtone_sound* sound)
+{
+    romtone_reader_open(sound);
+    romtone_volume_begin();
 }
 
 unsigned char romtone_reader_next(void)
@@ -272,6 +286,7 @@ static bool play(unsigned long rate)
     ATOMIC_BLOCK(ATOMIC_RESTORESTATE) {
         romtone_pace(rate);
     }
+    romtone_volume_begin();
     while (romtone_reader.left != 0) {
         unsigned char value = romtone_reader_next();
         await_compare();

@@ -70,7 +70,7 @@ ISR(TIMER1_COMPA_vect)
     case ramping_in:
         if (!ramped(romtone_silence)) break;
         /* Silence now lasts the sound's first sample. */
-        romtone_reader_open(sound);
+        romtone_reader_begin(sound);
         romtone_pace(*sound->rate);
         phase = sounding;
         /* fall through */
