@@ -28,6 +28,19 @@ extern void romtone_stop(void) __attribute__((weak));
 
 struct romtone_reader romtone_reader;
 
+#if defined(__AVR_ATmega2560__)
+/* The flash a Mega's sketch may take: its 256 KiB less the bootloader's
+ * 8 KiB, 253952 bytes. The linker's script takes the length of its region
+ * `text' from this symbol where an object defines it, and so fails an image
+ * past it, "region `text' overflowed by N bytes", with every section counted:
+ * the IDE's "Sketch uses" counts .text and .data alone, not the far sounds'
+ * .romtone_far, and the ATmega2560's own 256 KiB would let an image into the
+ * bootloader. A link's own --defsym of it (a Mega without a bootloader) is
+ * taken first. Every sketch that plays links this object. */
+__asm__(".global __TEXT_REGION_LENGTH__\n"
+        ".set __TEXT_REGION_LENGTH__, 253952\n");
+#endif
+
 static void save(struct romtone_timers* found)
 {
     found->tccr1a = TCCR1A, found->tccr1b = TCCR1B, found->timsk1 = TIMSK1;
