@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
 # The Arduino library from the zip the build made, unpacked into a sketchbook's
-# libraries/, with Debian's arduino-builder and arduino-core-avr: its example
-# Play, and a sketch of two sounds made by romtone-sounds (espeak-ng's speech at
-# 8000 Hz, a 16-bit 11025 Hz file from sox), compile at -warnings all with no
-# warning from the library's files or the sounds'; a sketch's RAM (avr-size's
-# data and bss) is the same with a 1 s sound and a 3 s one, whose flash is the
-# 16000 bytes more; a sketch past the Uno's 32256 bytes is refused by the
-# builder ("Sketch too big"), and one past the part's 32 KiB by the linker
-# ("region `text' overflowed"); a sketch with its own Timer1 interrupt and tone()
-# links, and with romtone_start too it does not (the library, an archive, links
-# the background player's object, which holds that vector, only then); a board
-# other than the ATmega328P's and the Mega's ATmega2560 (which builds) stops at
-# the library's #error; on the Mega, far sounds of 250000 bytes build and of
-# 256000, past the 253952 bytes a sketch may take, fail at the link.
+# libraries/, with Debian's arduino-builder and arduino-core-avr: its examples
+# Play and Background, and a sketch of two sounds made by romtone-sounds
+# (espeak-ng's speech at 8000 Hz, a 16-bit 11025 Hz file from sox), compile at
+# -warnings all with no warning from the library's files or the sounds'; a
+# sketch's RAM (avr-size's data and bss) is the same with a 1 s sound and a 3 s
+# one, whose flash is the 16000 bytes more; a sketch past the Uno's 32256 bytes
+# is refused by the builder ("Sketch too big"), and one past the part's 32 KiB
+# by the linker ("region `text' overflowed"); a sketch with its own Timer1
+# interrupt and tone() links, and with romtone_start too it does not (the
+# library, an archive, links the background player's object, which holds that
+# vector, only then); a board other than the ATmega328P's and the Mega's
+# ATmega2560 (which builds) stops at the library's #error; on the Mega, far
+# sounds of 250000 bytes build and of 256000, past the 253952 bytes a sketch may
+# take, fail at the link.
 # IMA ADPCM (made by romtone-sounds --codec ima):
 # the example Play builds with a sound of 7.6 s at 8000 Hz, and
 # romtone_play(<id>, <id>_len, <id>_rate) on an IMA sound does not compile. A
@@ -37,6 +38,7 @@ no_warnings() {
     fi
 }
 no_warnings "$sketchbook/libraries/Romtone/examples/Play/Play.ino"
+no_warnings "$sketchbook/libraries/Romtone/examples/Background/Background.ino"
 
 speech_and_chirp
 play_all='#include <Romtone.h>
