@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # The Arduino library from the zip the build made, unpacked into a sketchbook's
-# libraries/, with Debian's arduino-builder and arduino-core-avr: its example
-# Play, and a sketch of two sounds made by romtone-sounds (espeak-ng's speech at
-# 8000 Hz, a 16-bit 11025 Hz file from sox), compile at -warnings all with no
-# warning from the library's files or the sounds'; a sketch's RAM (avr-size's
-# data and bss) is the same with a 1 s sound and a 3 s one, whose flash is the
-# 16000 bytes more; a sketch past the Uno's 32256 bytes is refused by the
-# builder ("Sketch too big"), and one past the part's 32 KiB by the linker
-# ("region `text' overflowed"); a sketch with its own Timer1 interrupt and tone()
-# links, and with romtone_start too it does not (the library, an archive, links
-# the background player's object, which holds that vector, only then); a board
-# other than the ATmega328P's and the Mega's ATmega2560 (which builds) stops at
-# the library's #error.
+# libraries/, with Debian's arduino-builder and arduino-core-avr: its examples
+# Play and Background, and a sketch of two sounds made by romtone-sounds
+# (espeak-ng's speech at 8000 Hz, a 16-bit 11025 Hz file from sox), compile at
+# -warnings all with no warning from the library's files or the sounds'; a
+# sketch's RAM (avr-size's data and bss) is the same with a 1 s sound and a 3 s
+# one, whose flash is the 16000 bytes more; a sketch past the Uno's 32256 bytes
+# is refused by the builder ("Sketch too big"), and one past the part's 32 KiB
+# by the linker ("region `text' overflowed"); a sketch with its own Timer1
+# interrupt and tone() links, and with romtone_start too it does not (the
+# library, an archive, links the background player's object, which holds that
+# vector, only then); a board other than the ATmega328P's and the Mega's
+# ATmega2560 (which builds) stops at the library's #error; on the Mega, far
+# sounds of 250000 bytes build and of 256000, past the 253952 bytes a sketch may
+# take, fail at the link.
 # IMA ADPCM (made by romtone-sounds --codec ima):
 # the example Play builds with a sound of 7.6 s at 8000 Hz, and
 # romtone_play(<id>, <id>_len, <id>_rate) on an IMA sound does not compile. A
@@ -36,6 +38,7 @@ no_warnings() {
     fi
 }
 no_warnings "$sketchbook/libraries/Romtone/examples/Play/Play.ino"
+no_warnings "$sketchbook/libraries/Romtone/examples/Background/Background.ino"
 
 speech_and_chirp
 play_all='#include <Romtone.h>
@@ -184,6 +187,22 @@ grep -q "some sounds.h is older, make it again with romtone-sounds" "$scratch/bu
 
 # The Mega 2560 builds; the Leonardo's ATmega32U4 has other timers: the library says so and stops.
 no_warnings "$sketchbook/Voice/Voice.ino" arduino:avr:mega:cpu=atmega2560
+# A Mega's sketch may take 253952 bytes, its bootloader's 8 KiB left: far
+# sounds of 250000 bytes build, and of 256000 fail at the link, which counts
+# them (the builder's "Sketch uses" does not), with the linker's message.
+for bytes in 250000 256000; do
+    mkdir -p "$sketchbook/Mega$bytes/src/sounds"
+    sox -n -r 8000 -b 8 -c 1 "$scratch/far$bytes.wav" synth "$(awk -v b="$bytes" 'BEGIN {print b / 8000}')" sine 440
+    quiet "$sounds" --far "$sketchbook/Mega$bytes/src/sounds" "$scratch/far$bytes.wav"
+    printf '%s\n' '#include <Romtone.h>' '#include "src/sounds/sounds.h"' \
+        'void setup() { romtone_play_sound(&sounds[0]); }' 'void loop() {}' >"$sketchbook/Mega$bytes/Mega$bytes.ino"
+done
+no_warnings "$sketchbook/Mega250000/Mega250000.ino" arduino:avr:mega:cpu=atmega2560
+if arduino_build "$sketchbook/Mega256000/Mega256000.ino" arduino:avr:mega:cpu=atmega2560; then
+    fail "a Mega sketch with 256000 bytes of sounds builds, past the 253952 bytes a sketch may take"
+fi
+grep -q "region \`text' overflowed by [0-9]* bytes" "$scratch/built/Mega256000.log" \
+    || { cat "$scratch/built/Mega256000.log" >&2; fail "the Mega sketch past 253952 bytes fails without the linker's message"; }
 if arduino_build "$sketchbook/Voice/Voice.ino" arduino:avr:leonardo; then fail "the library builds for the Leonardo"; fi
 grep -q "#error \"Romtone plays through the timers of the ATmega328P (Uno, Nano, Pro Mini) and the ATmega2560" \
     "$scratch/built/Voice.log" \

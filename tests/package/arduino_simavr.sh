@@ -33,6 +33,7 @@ make_sounds() {
     wave_util write "$scratch/short.wav" 1 "$(python3 -c 'print(bytes(range(0, 240, 16)).hex())')" 62500
     sox -n -r 8000 -b 8 -c 1 "$scratch/loop.wav" synth 0.1 sine 300-900 vol 0.8
     sox "$scratch/loop.wav" "$scratch/loop.wav" "$scratch/loop.wav" "$scratch/thrice.wav"
+    sox -n -r 8000 -b 8 -c 1 "$scratch/loop70.wav" synth 0.07 sine 300-600 vol 0.8
     # romtone_volume(128): each value 128 + (((v - 128) * 129 + 128) >> 8).
     python3 - "$scratch/speech.wav" "$scratch/half.wav" <<'PYTHON'
 import sys, wave
@@ -169,6 +170,72 @@ check_ima() {
     simulate ImaRates
     pin_check --no-duty "$scratch/ImaRates.vcd" OCR2A PB3 DDB3 62500 "$scratch/ima/expected/"{rate1,chirp22050,ima62500}.wav \
         || fail "the IMA sounds' rates were not kept"
+}
+
+# Records that romtone_play_sound and romtone_start refuse, false at once with
+# nothing touched: none at all, one without a length, a rate, a codec, a
+# number of samples or values (and no parts), of a codec the player does not
+# know, with more samples than its bytes hold (PCM's one a byte; 506 in 260
+# bytes of IMA ADPCM, a block and a header), and a far one on the Uno. The
+# sketch says on simavr's console which it took and whether the timers and
+# pin 11's direction changed; then the speech that follows, by
+# romtone_play_sound, is the trace's only sound, its ramp the first write.
+check_bad_records() {
+    new_sketch "$sounds" Refused "$scratch/speech.wav" <<SKETCH
+#include <avr/sleep.h>
+#include <Romtone.h>
+
+#include "console.h"
+#include "src/sounds/sounds.h"
+
+static const char values[260] PROGMEM = {0x40, 0x50, 0x60, 0x70};
+static const unsigned int pcm_len = 4, ima_len = sizeof values;
+static const unsigned long rate = 8000, pcm_samples = 4, too_many = 5, ima_too_many = 507, parts[1] = {0};
+static const unsigned char pcm = ROMTONE_CODEC_PCM, ima = ROMTONE_CODEC_IMA, unknown = 2;
+static const struct romtone_sound bad[] = {
+    {values, nullptr, &rate, &pcm, &pcm_samples, nullptr},
+    {values, &pcm_len, nullptr, &pcm, &pcm_samples, nullptr},
+    {values, &pcm_len, &rate, nullptr, &pcm_samples, nullptr},
+    {values, &pcm_len, &rate, &pcm, nullptr, nullptr},
+    {nullptr, &pcm_len, &rate, &pcm, &pcm_samples, nullptr},
+    {values, &pcm_len, &rate, &unknown, &pcm_samples, nullptr},
+    {values, &pcm_len, &rate, &pcm, &too_many, nullptr},
+    {values, &ima_len, &rate, &ima, &ima_too_many, nullptr},
+    {nullptr, nullptr, &rate, &pcm, &pcm_samples, parts},
+};
+
+/* What a refusal must leave as it was. */
+static void timers(unsigned int* found)
+{
+    found[0] = TCCR1A, found[1] = TCCR1B, found[2] = OCR1A, found[3] = TIMSK1, found[4] = TCCR2A;
+    found[5] = TCCR2B, found[6] = OCR2A, found[7] = TIMSK2, found[8] = DDRB & _BV(DDB3);
+}
+
+void setup()
+{
+    unsigned int before[9], after[9];
+    timers(before);
+    if (romtone_play_sound(nullptr) || romtone_start(nullptr)) say("took none ", 1);
+    for (unsigned int i = 0; i < sizeof bad / sizeof bad[0]; ++i) {
+        if (romtone_play_sound(&bad[i]) || romtone_start(&bad[i])) say("took ", i);
+    }
+    timers(after);
+    say("touched ", memcmp(before, after, sizeof before) != 0 || romtone_playing());
+    romtone_play_sound(&sounds[0]);
+    $sleep_code
+}
+
+void loop()
+{
+}
+SKETCH
+    cp "$here/simavr_console.h" "$sketchbook/Refused/console.h"
+    simulate Refused
+    grep '^O:' "$scratch/simavr.log"
+    if grep -q '^O:took' "$scratch/simavr.log"; then fail "a bad record was played (its index in bad[] above)"; fi
+    [[ $(figure touched) == 0 ]] || fail "a refused record touched the timers or pin 11"
+    pin_check "$scratch/Refused.vcd" OCR2A PB3 DDB3 62500 "$scratch/speech.wav" \
+        || fail "pin 11 was written before the speech that followed the refusals"
 }
 
 # What decoding costs, measured by a sketch and printed on simavr's console
@@ -393,6 +460,89 @@ SKETCH
         || fail "at volume 128 the values were not the formula's"
 }
 
+# Calls made while a sound plays take effect, in the IDE's build (whose -flto
+# would keep only the last of two stores that nothing between them reads):
+# romtone_loop(true) and romtone_volume(128) just after romtone_start, then,
+# 200 ms on, romtone_volume(255) where pin 2 (MARK) rises, and 100 ms later
+# romtone_loop(false) where it falls. The 0.07 s sound plays pass after pass
+# with no gap, at the formula's values for 128 until the change, then at a
+# level 1 higher a value up to 255, to the end of the pass in which the loop
+# was ended
+# (vcd_volume.py's values, from the trace's marks). The duty's limit is 5/256:
+# the pin is high 1/256 above the value, and delay()'s loop runs calls and
+# returns, up to 4 clocks, at whose end simavr draws an edge that falls within
+# one, and can keep in step with the PWM through a whole sample.
+check_calls_while_playing() {
+    new_sketch "$sounds" Calls "$scratch/loop70.wav" <<SKETCH
+#include <avr/sleep.h>
+#include <Romtone.h>
+
+#include "src/sounds/sounds.h"
+
+void setup()
+{
+    pinMode(2, OUTPUT);
+    romtone_start(&sounds[0]);
+    romtone_loop(true);
+    romtone_volume(128);
+    delay(200);
+    digitalWrite(2, HIGH);
+    romtone_volume(255);
+    delay(100);
+    digitalWrite(2, LOW);
+    romtone_loop(false);
+    while (romtone_playing()) {
+    }
+    $sleep_code
+}
+
+void loop()
+{
+}
+SKETCH
+    simulate Calls
+    python3 "$here/vcd_volume.py" --glide "$scratch/Calls.vcd" OCR2A MARK "$scratch/loop70.wav" 128 255 "$scratch/calls.wav" \
+        || fail "the trace of the calls while playing has no marks to check it by"
+    pin_check --duty-limit 5 --longest 1.5 "$scratch/Calls.vcd" OCR2A PB3 DDB3 62500 "$scratch/calls.wav" \
+        || fail "romtone_loop and romtone_volume called while the sound played did not take effect"
+}
+
+# romtone_volume(0) 20 ms into a sound of one value, 228, at 255 (where pin 2,
+# MARK, rises and falls around the call): the level glides to 0, 1 a value,
+# so the pin moves by 1 of its 256 levels a value at most, and each value is
+# the formula's at its level (vcd_volume.py's).
+check_volume_glide() {
+    wave_util write "$scratch/228.wav" 1 "$(python3 -c 'print("e4" * 800)')" 8000
+    new_sketch "$sounds" Glide "$scratch/228.wav" <<SKETCH
+#include <avr/sleep.h>
+#include <Romtone.h>
+
+#include "src/sounds/sounds.h"
+
+void setup()
+{
+    pinMode(2, OUTPUT);
+    romtone_start(&sounds[0]);
+    delay(20);
+    digitalWrite(2, HIGH);
+    romtone_volume(0);
+    digitalWrite(2, LOW);
+    while (romtone_playing()) {
+    }
+    $sleep_code
+}
+
+void loop()
+{
+}
+SKETCH
+    simulate Glide
+    python3 "$here/vcd_volume.py" --glide --largest-step 1 "$scratch/Glide.vcd" OCR2A MARK "$scratch/228.wav" 255 0 \
+        "$scratch/glide.wav" || fail "the volume did not glide from 255 to 0 by 1 a value"
+    pin_check --duty-limit 3 "$scratch/Glide.vcd" OCR2A PB3 DDB3 62500 "$scratch/glide.wav" \
+        || fail "the values of the glide from 255 to 0 were not the formula's"
+}
+
 # The share of the CPU that loop() keeps while a sound plays in the background,
 # and so the clocks its interrupt takes a sample: the turns of a loop over 1000
 # of the sound's samples (romtone_reader.left counts them), against the turns
@@ -400,9 +550,11 @@ SKETCH
 # before the sound; at 62500 Hz and 8000 Hz, of each codec, and the highest
 # rate romtone_start keeps for IMA. Timer0's interrupt (millis) is off
 # meanwhile: simavr, with Timer1 and Timer2 running, advances Timer0 early.
-# romtone_start refuses IMA at 62500 Hz.
+# romtone_start refuses IMA at 62500 Hz. PCM at 8000 Hz is thrice.wav's 2400
+# values, which leave the sketch room in the Uno's flash; the speech would
+# cost the same a sample.
 check_share() {
-    new_sketch "$sounds" Share "$scratch/rate62500.wav" "$scratch/speech.wav" <<SKETCH
+    new_sketch "$sounds" Share "$scratch/rate62500.wav" "$scratch/thrice.wav" <<SKETCH
 #include <avr/sleep.h>
 #include <Romtone.h>
 #include <romtone_player.h>
@@ -479,10 +631,13 @@ make_sounds
 check_speech_and_chirp
 check_rates
 check_ima
+check_bad_records
 check_costs
 check_background
 check_stop
 check_loop
 check_volume
+check_calls_while_playing
+check_volume_glide
 check_share
 echo "PASS"

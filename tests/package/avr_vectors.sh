@@ -21,8 +21,11 @@ avr-nm "$elf" | grep -q ' T romtone_play$' || fail "own_vector.elf has no romton
 if avr-nm "$elf" | grep -qE ' [TtBb] (romtone_start|romtone_stop|romtone_playing)$'; then
     fail "own_vector.elf links the background player, which it does not call"
 fi
-# The vector's code is the firmware's: it increments compares.
-avr-objdump -d "$elf" | awk '/<__vector_11>:/,/^$/' | grep -q '<compares' \
+# The vector's code is the firmware's: it increments compares, found by its
+# address (objdump may name it by another symbol there, as __data_end).
+compares=$(avr-nm "$elf" | awk '$3 == "compares" {print "0x" substr($1, 5)}')
+[[ -n $compares ]] || fail "own_vector.elf has no compares"
+avr-objdump -d "$elf" | awk '/<__vector_11>:/,/^$/' | grep -qiE "sts[[:space:]]+$compares," \
     || fail "own_vector.elf's Timer1 compare vector is not the firmware's own"
 if cmake --build "$project" --target own_vector_and_start >"$scratch/start.log" 2>&1; then
     fail "a firmware with its own Timer1 compare vector links romtone_start"

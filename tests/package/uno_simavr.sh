@@ -13,13 +13,17 @@
 # each sample within 2/256 of its value. It prints the figures. The firmware
 # ends the run itself, asleep with interrupts off.
 # With BOARD mega (mega_simavr.sh), the same for examples/arduino-mega, the
-# Mega 2560's, on pin 10: PB4 and DDB4.
+# Mega 2560's, on pin 10: PB4 and DDB4, the duty within 3/256: there simavr
+# draws an edge at the end of a call or a return of 5 clocks, and the same
+# ramp measures 1.94/256 or 2.04/256 over its worst 8 periods as the start-up
+# takes a few clocks more or less (a byte of RAM more to clear).
 #   uno_simavr.sh BUILD_DIR SOURCE_DIR [BOARD]
 source "$(dirname "$0")/common.sh"
 build=$1 source=$2 board=${3:-uno}
 need avr-gcc avr-objcopy avr-objdump python3 timeout
 need_simavr_header
 declare -A folder=([uno]=arduino-uno [mega]=arduino-mega) pin=([uno]="PB3 DDB3" [mega]="PB4 DDB4")
+declare -A duty_limit=([uno]=2 [mega]=3)
 
 quiet cmake --install "$build" --prefix "$scratch/prefix"
 quiet cmake -S "$source/examples/${folder[$board]}" -B "$scratch/uno" --toolchain avr.cmake \
@@ -41,7 +45,7 @@ awk -v start="$start" -v end="$EPOCHREALTIME" 'BEGIN {printf "simavr ran for %.2
 (( status == 0 )) || { cat "$scratch/simavr.log" >&2; fail "simavr ended with status $status"; }
 [[ -s $uno/player.vcd ]] || { cat "$scratch/simavr.log" >&2; fail "simavr wrote no player.vcd"; }
 # shellcheck disable=SC2086
-python3 "$here/vcd_pwm.py" --mean-pacing --restores 0 --ramps "$uno/player.vcd" OCR2A ${pin[$board]} 62500 \
+python3 "$here/vcd_pwm.py" --mean-pacing --restores 0 --ramps --duty-limit "${duty_limit[$board]}" "$uno/player.vcd" OCR2A ${pin[$board]} 62500 \
     "$source/examples/beep.wav" "$source/examples/chime.wav" \
     || fail "the $board's pin did not play beep.wav and chime.wav as Python's wave module reads them"
 echo "PASS"

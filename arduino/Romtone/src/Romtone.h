@@ -59,9 +59,10 @@ bool romtone_play(const char* sound, unsigned int length, unsigned long rate);
 
 /* Plays SOUND, a sound of a romtone-sounds table, as romtone_play does, of
  * either codec: IMA ADPCM is decoded as it plays. Returns false at once,
- * playing nothing, where romtone_play would, for a codec it does not know, a
- * far sound on an ATmega328P (which only a Mega holds) or more samples than
- * its bytes hold. */
+ * playing nothing and touching nothing, where romtone_play would, for a null
+ * SOUND, one without a rate, a codec or a number of samples (or, not far,
+ * without values or a length), a codec it does not know, a far sound on an
+ * ATmega328P (which only a Mega holds) or more samples than its bytes hold. */
 bool romtone_play_sound(const struct romtone_sound* sound);
 
 /* Plays SOUND as romtone_play_sound does, from Timer1's compare interrupt,
@@ -78,8 +79,11 @@ void romtone_stop(void);
  * ramp, until romtone_loop(false) or romtone_stop. */
 void romtone_loop(bool on);
 
-/* The volume of every sound played from now on, 255 (as the sound is) down to
- * 0 (silence): each value v plays as 128 + (((v - 128) * (LEVEL + 1) + 128) >> 8). */
+/* The volume, 255 (as the sound is) down to 0 (silence): each value v plays
+ * as 128 + (((v - 128) * (LEVEL + 1) + 128) >> 8). Set while nothing plays,
+ * or before a sound's first value, it holds from that value; set while a
+ * sound plays, the level glides to it, 1 a value, so that the pin does not
+ * jump. */
 void romtone_volume(unsigned char level);
 
 #ifdef __cplusplus

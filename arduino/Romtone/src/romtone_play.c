@@ -27,13 +27,19 @@
 extern void romtone_stop(void) __attribute__((weak));
 
 struct romtone_reader romtone_reader;
-/* 255 less the volume: 0, as the sound is, needs no byte of RAM's data. */
-static unsigned char quieter;
 
-void romtone_volume(unsigned char level)
-{
-    quieter = (unsigned char)~level;
-}
+#if defined(__AVR_ATmega2560__)
+/* The flash a Mega's sketch may take: its 256 KiB less the bootloader's
+ * 8 KiB, 253952 bytes. The linker's script takes the length of its region
+ * `text' from this symbol where an object defines it, and so fails an image
+ * past it, "region `text' overflowed by N bytes", with every section counted:
+ * the IDE's "Sketch uses" counts .text and .data alone, not the far sounds'
+ * .romtone_far, and the ATmega2560's own 256 KiB would let an image into the
+ * bootloader. A link's own --defsym of it (a Mega without a bootloader) is
+ * taken first. Every sketch that plays links this object. */
+__asm__(".global __TEXT_REGION_LENGTH__\n"
+        ".set __TEXT_REGION_LENGTH__, 253952\n");
+#endif
 
 static void save(struct romtone_timers* found)
 {
@@ -165,31 +171,37 @@ static unsigned char next_ima(void)
 }
 
 /* The samples that LENGTH bytes of IMA ADPCM hold: 505 a whole block, and in
- * a last one 1 for its header and 8 for each 4 bytes after it. */
+ * a last one 1 for its header and 8 for each 4 bytes after it. An array
+ * holds at most 32767 bytes, 127 blocks, whose samples a 16-bit product
+ * counts; a length past that, which no array has, counts fewer than it
+ * says, and is refused sooner, never later. */
 static unsigned long ima_samples(unsigned int length)
 {
     unsigned char rest = (unsigned char)length;
-    unsigned long samples = (unsigned long)(length >> 8) * ROMTONE_IMA_BLOCK_SAMPLES;
+    unsigned long samples = (unsigned int)((length >> 8) * ROMTONE_IMA_BLOCK_SAMPLES);
     if (rest >= ROMTONE_IMA_HEADER_BYTES) samples += 1 + (unsigned int)((unsigned char)(rest - ROMTONE_IMA_HEADER_BYTES) >> 2) * 8;
     return samples;
 }
 
-bool romtone_playable(const struct romtone_sound* sound)
+/* A record is read only where it gives what it must: a null pointer reads
+ * the registers at address 0 as one. */
+unsigned long romtone_playable(const struct romtone_sound* sound)
 {
+    if (sound == 0 || sound->rate == 0 || sound->codec == 0 || sound->samples == 0) return 0;
     unsigned long rate = *sound->rate;
-    if (rate == 0 || rate > ROMTONE_MAX_RATE) return false;
+    if (rate > ROMTONE_MAX_RATE) return 0;
     unsigned char codec = *sound->codec;
     /* A far sound gives no length to check its samples by. */
-    if (ROMTONE_FAR && sound->parts != 0) return codec <= ROMTONE_CODEC_IMA;
-    if (sound->parts != 0 || sound->values == 0 || sound->length == 0) return false;
+    if (ROMTONE_FAR && sound->parts != 0) return codec <= ROMTONE_CODEC_IMA ? rate : 0;
+    if (sound->parts != 0 || sound->values == 0 || sound->length == 0) return 0;
     unsigned long holds = *sound->length;
     if (codec == ROMTONE_CODEC_IMA) {
         holds = ima_samples((unsigned int)holds);
     } else if (codec != ROMTONE_CODEC_PCM) {
-        return false;
+        return 0;
     }
     unsigned long samples = *sound->samples;
-    return samples <= holds && samples == (romtone_count)samples;
+    return samples <= holds && samples == (romtone_count)samples ? rate : 0;
 }
 
 static void read_from(const char* values, romtone_count samples, unsigned char (*value)(void))
@@ -223,14 +235,31 @@ void romtone_reader_open(const struct romtone_sound* sound)
 #endif
 }
 
-/* At a volume below 255: 128 + (((v - 128) * (volume + 1) + 128) >> 8), the
- * shift an arithmetic one, as gcc's is on a signed int. */
+/* The values as they are, where the sketch does not link romtone_volume's
+ * object, whose own definitions prevail then. */
+__attribute__((weak)) unsigned char romtone_at_volume(unsigned char value)
+{
+    return value;
+}
+
+__attribute__((weak)) void romtone_volume_begin(void)
+{
+}
+
+/* Only this object refers to romtone_volume's: the linker takes an object
+ * from the archive for a name that no object taken before defines, and would
+ * take romtone_volume's, weak stand-ins or not, for a name that another one
+ * refers to first. */
+void romtone_reader_begin(const struct romtone_sound* sound)
+{
+    romtone_reader_open(sound);
+    romtone_volume_begin();
+}
+
 unsigned char romtone_reader_next(void)
 {
     --romtone_reader.left;
-    unsigned char value = romtone_reader.value();
-    if (quieter != 0) value = (unsigned char)(128 + ((((int)value - 128) * (256 - quieter) + 128) >> 8));
-    return value;
+    return romtone_at_volume(romtone_reader.value());
 }
 
 /* From NOW, the level OCR2A holds, to LEVEL, a step each compare. */
@@ -270,6 +299,7 @@ static bool play(unsigned long rate)
     ATOMIC_BLOCK(ATOMIC_RESTORESTATE) {
         romtone_pace(rate);
     }
+    romtone_volume_begin();
     while (romtone_reader.left != 0) {
         unsigned char value = romtone_reader_next();
         await_compare();
@@ -292,8 +322,9 @@ bool romtone_play(const char* sound, unsigned int length, unsigned long rate)
 
 bool romtone_play_sound(const struct romtone_sound* sound)
 {
-    if (!romtone_playable(sound)) return false;
+    unsigned long rate = romtone_playable(sound);
+    if (rate == 0) return false;
     if (romtone_stop) romtone_stop();
     romtone_reader_open(sound);
-    return play(*sound->rate);
+    return play(rate);
 }

@@ -60,12 +60,21 @@ struct romtone_reader {
 
 extern struct romtone_reader romtone_reader;
 
-/* Whether SOUND is one romtone_play_sound plays (as it says in Romtone.h). */
-bool romtone_playable(const struct romtone_sound* sound);
-/* Reads SOUND, a playable one, from its start. */
+/* The rate of SOUND, where it is one romtone_play_sound plays (as it says in
+ * Romtone.h); else 0. */
+unsigned long romtone_playable(const struct romtone_sound* sound);
+/* Reads SOUND, a playable one, from its start; and so, where it begins to
+ * play, at the volume set (romtone_volume_begin). */
 void romtone_reader_open(const struct romtone_sound* sound);
+void romtone_reader_begin(const struct romtone_sound* sound);
 /* The next value for the pin, at the volume; only while romtone_reader.left is not 0. */
 unsigned char romtone_reader_next(void);
+/* VALUE at the volume, which moves 1 a value towards the one set; as it is
+ * unless the sketch links romtone_volume's object, as only one that calls
+ * romtone_volume does. */
+unsigned char romtone_at_volume(unsigned char value);
+/* The volume set, at once, from a sound's first value on: a sound begins. */
+void romtone_volume_begin(void);
 
 /* What a player changes, to give it back, and where the pin stood. */
 struct romtone_timers {

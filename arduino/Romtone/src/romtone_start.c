@@ -23,11 +23,16 @@ enum phase {
     giving_back,
 };
 
+/* What a sketch may set at any time and the interrupt reads is volatile, so
+ * that each of its stores is made (the IDE's -flto keeps only the last of two
+ * that nothing between them reads); the sound and the timers found change
+ * only with interrupts off, whose ATOMIC_BLOCK makes its stores before it
+ * lets them through again. */
 static volatile unsigned char phase = idle;
 static const struct romtone_sound* sound; /* the one that plays, or starts once the ramp is done */
 static unsigned char upcoming;            /* the value the next interrupt writes */
 static unsigned char level;               /* the one the last wrote (reading OCR2A back, simavr traces a write) */
-static bool looping;
+static volatile bool looping;
 static struct romtone_timers found;
 
 void romtone_loop(bool on)
@@ -65,18 +70,21 @@ ISR(TIMER1_COMPA_vect)
     case ramping_in:
         if (!ramped(romtone_silence)) break;
         /* Silence now lasts the sound's first sample. */
-        romtone_reader_open(sound);
+        romtone_reader_begin(sound);
         romtone_pace(*sound->rate);
         phase = sounding;
         /* fall through */
     case sounding:
-        if (romtone_reader.left == 0 && looping) romtone_reader_open(sound);
-        if (romtone_reader.left != 0) {
-            upcoming = romtone_reader_next();
-        } else {
-            upcoming = romtone_silence;
-            phase = closing;
+        /* The count is tested once a value, where the sound goes on. */
+        if (romtone_reader.left == 0) {
+            if (looping) romtone_reader_open(sound);
+            if (romtone_reader.left == 0) {
+                upcoming = romtone_silence;
+                phase = closing;
+                break;
+            }
         }
+        upcoming = romtone_reader_next();
         break;
     case closing:
         ramp_from_here(ramping_out, found.stood);
