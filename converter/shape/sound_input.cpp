@@ -6,7 +6,6 @@
 #include <sndfile.h>
 
 #include <algorithm>
-#include <cinttypes>
 #include <cstring>
 
 #include "shape_system.h"

@@ -4,7 +4,7 @@
 // command reads all its sounds before it writes any file, so nothing is left
 // half-written; a scratch file goes with the process.
 //
-//     watchdog_say("can't shape the sound s.wav: ");
+//     watchdog_say("can't read the sound s.wav: ");
 //     watchdog_arm(std::chrono::steady_clock::now() + std::chrono::seconds(2), why);
 //     ... the call ...
 //     watchdog_disarm();
