@@ -98,9 +98,13 @@ simavr_sketchbook() {
     simavr_mmcu "$3" "$4"
 }
 
-# vcd_pwm.py's checks of a player's pin, the ramps and OCR2A given back (0) among them.
+# vcd_pwm.py's checks of a player's pin, the ramps and OCR2A given back (0) among
+# them. simavr draws the pin's edge once the instruction it falls in has run,
+# and the player polls and steps on the PWM's own ticks, in step with its
+# periods, where calls and returns take 4 clocks: the duty's limit is 3/256
+# unless an OPTION gives another.
 #   pin_check [OPTION...] TRACE REGISTER PIN ENABLE PWM_HZ SOUND...
-pin_check() { python3 "$here/vcd_pwm.py" --mean-pacing --restores 0 --ramps "$@"; }
+pin_check() { python3 "$here/vcd_pwm.py" --mean-pacing --restores 0 --ramps --duty-limit 3 "$@"; }
 
 # For simavr, the .mmcu section of the example's simavr.c (the part, the clock, a
 # VCD trace of OCR2A and of OC2A's pin and DDR bit) and of simavr_sketch.c (pin 13,

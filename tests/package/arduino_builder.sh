@@ -4,8 +4,8 @@
 # Play and Background, and a sketch of two sounds made by romtone-sounds
 # (espeak-ng's speech at 8000 Hz, a 16-bit 11025 Hz file from sox), compile at
 # -warnings all with no warning from the library's files or the sounds'; a
-# sketch's RAM (avr-size's data and bss) is the same with a 1 s sound and a 3 s
-# one, whose flash is the 16000 bytes more; a sketch past the Uno's 32256 bytes
+# sketch's RAM (avr-size's data and bss) is the same with a 1.5 s sound and a 3 s
+# one, whose flash is the 12000 bytes more; a sketch past the Uno's 32256 bytes
 # is refused by the builder ("Sketch too big"), and one past the part's 32 KiB
 # by the linker ("region `text' overflowed"); a sketch with its own Timer1
 # interrupt and tone() links, and with romtone_start too it does not (the
@@ -15,7 +15,7 @@
 # sounds of 250000 bytes build and of 256000, past the 253952 bytes a sketch may
 # take, fail at the link.
 # IMA ADPCM (made by romtone-sounds --codec ima):
-# the example Play builds with a sound of 7.6 s at 8000 Hz, and
+# the example Play builds with a sound of 7.5 s at 8000 Hz, and
 # romtone_play(<id>, <id>_len, <id>_rate) on an IMA sound does not compile. A
 # sounds.h of the first layout of struct romtone_sound, {values, length, rate},
 # stops the build before or after Romtone.h, at the #error that names it, or at
@@ -58,23 +58,24 @@ void loop()
 new_sketch "$sounds" Voice "$scratch/speech.wav" "$scratch/chirp.wav" <<<"$play_all"
 no_warnings "$sketchbook/Voice/Voice.ino"
 
-# RAM: the sound's bytes stay in flash, however many. 3.97 s take the sketch
+# RAM: the sound's bytes stay in flash, however many. 3.85 s take the sketch
 # past the Uno's 32256 bytes, short of the 32 KiB that the linker would refuse.
-for seconds in 1 3 3.97; do
+for seconds in 1.5 3 3.85; do
     sox -n -r 8000 -b 8 -c 1 "$scratch/tone.wav" synth "$seconds" sine 440
     new_sketch "$sounds" "Tone${seconds/./_}" "$scratch/tone.wav" <<<"$play_all"
 done
-no_warnings "$sketchbook/Tone1/Tone1.ino"
+no_warnings "$sketchbook/Tone1_5/Tone1_5.ino"
 no_warnings "$sketchbook/Tone3/Tone3.ino"
 ram() { avr-size "$scratch/built/$1/$1.ino.elf" | awk 'END {print $2 + $3}'; }
 flash() { avr-size "$scratch/built/$1/$1.ino.elf" | awk 'END {print $1 + $2}'; }
-echo "RAM (data + bss): $(ram Tone1) bytes with 1 s, $(ram Tone3) with 3 s; flash: $(flash Tone1) and $(flash Tone3) bytes"
-(( $(ram Tone1) == $(ram Tone3) )) || fail "the sketch takes $(ram Tone1) bytes of RAM with 1 s, $(ram Tone3) with 3 s"
-(( $(flash Tone3) - $(flash Tone1) == 16000 )) \
-    || fail "3 s take $(( $(flash Tone3) - $(flash Tone1) )) bytes more flash than 1 s, not 16000"
-if arduino_build "$sketchbook/Tone3_97/Tone3_97.ino"; then fail "a sketch with 3.97 s of sound builds for the Uno"; fi
-grep -q "^Sketch too big" "$scratch/built/Tone3_97.log" \
-    || { cat "$scratch/built/Tone3_97.log" >&2; fail "the builder does not say the sketch is too big"; }
+# (At 8000 Hz a 1 s sound's length is its rate, one constant to the optimizer: 1.5 s.)
+echo "RAM (data + bss): $(ram Tone1_5) bytes with 1.5 s, $(ram Tone3) with 3 s; flash: $(flash Tone1_5) and $(flash Tone3) bytes"
+(( $(ram Tone1_5) == $(ram Tone3) )) || fail "the sketch takes $(ram Tone1_5) bytes of RAM with 1.5 s, $(ram Tone3) with 3 s"
+(( $(flash Tone3) - $(flash Tone1_5) == 12000 )) \
+    || fail "3 s take $(( $(flash Tone3) - $(flash Tone1_5) )) bytes more flash than 1.5 s, not 12000"
+if arduino_build "$sketchbook/Tone3_85/Tone3_85.ino"; then fail "a sketch with 3.85 s of sound builds for the Uno"; fi
+grep -q "^Sketch too big" "$scratch/built/Tone3_85.log" \
+    || { cat "$scratch/built/Tone3_85.log" >&2; fail "the builder does not say the sketch is too big"; }
 # Past the 32 KiB of the part the link fails first, with the linker's message.
 sox -n -r 8000 -b 8 -c 1 "$scratch/low.wav" synth 2.1 sine 440
 sox -n -r 8000 -b 8 -c 1 "$scratch/high.wav" synth 2.1 sine 880
@@ -83,7 +84,9 @@ if arduino_build "$sketchbook/TwoTones/TwoTones.ino"; then fail "a sketch with 4
 grep -q "region \`text' overflowed by" "$scratch/built/TwoTones.log" \
     || { cat "$scratch/built/TwoTones.log" >&2; fail "the link past 32 KiB fails without the linker's message"; }
 
-# Timer1's and Timer2's vectors are the sketch's: its own, and tone()'s.
+# Timer1's vectors are the sketch's, and Timer2's compare vector tone()'s:
+# beside romtone_play and romtone_start, which link Timer2's overflow vector
+# alone, and that only for romtone_start.
 new_sketch "$sounds" Timers "$scratch/speech.wav" <<'SKETCH'
 #include <Romtone.h>
 
@@ -100,28 +103,6 @@ void setup()
 {
     tone(8, 440, 100);
     romtone_play(speech_wav, speech_wav_len, speech_wav_rate);
-}
-
-void loop()
-{
-}
-SKETCH
-no_warnings "$sketchbook/Timers/Timers.ino"
-# romtone_start's object brings Timer1's compare vector: beside the sketch's own, the link fails.
-new_sketch "$sounds" TimersAndStart "$scratch/speech.wav" <<'SKETCH'
-#include <Romtone.h>
-
-#include "src/sounds/sounds.h"
-
-volatile unsigned int compares;
-
-ISR(TIMER1_COMPA_vect)
-{
-    ++compares;
-}
-
-void setup()
-{
     romtone_start(&sounds[0]);
 }
 
@@ -129,18 +110,27 @@ void loop()
 {
 }
 SKETCH
-if arduino_build "$sketchbook/TimersAndStart/TimersAndStart.ino"; then
-    fail "a sketch with its own Timer1 compare interrupt links romtone_start"
+no_warnings "$sketchbook/Timers/Timers.ino"
+# A sketch's own Timer2 overflow vector links beside romtone_play, and beside romtone_start it does not.
+overflow_sketch() {
+    printf '%s\n' '#include <Romtone.h>' '#include "src/sounds/sounds.h"' 'volatile unsigned int overflows;' \
+        'ISR(TIMER2_OVF_vect) { ++overflows; }' "void setup() { $1; }" 'void loop() {}'
+}
+new_sketch "$sounds" OverflowAndPlay "$scratch/speech.wav" < <(overflow_sketch 'romtone_play_sound(&sounds[0])')
+no_warnings "$sketchbook/OverflowAndPlay/OverflowAndPlay.ino"
+new_sketch "$sounds" OverflowAndStart "$scratch/speech.wav" < <(overflow_sketch 'romtone_start(&sounds[0])')
+if arduino_build "$sketchbook/OverflowAndStart/OverflowAndStart.ino"; then
+    fail "a sketch with its own Timer2 overflow interrupt links romtone_start"
 fi
-grep -q "multiple definition of .__vector_11'" "$scratch/built/TimersAndStart.log" \
-    || { cat "$scratch/built/TimersAndStart.log" >&2; fail "romtone_start beside the sketch's vector fails for another reason"; }
+grep -q "multiple definition of .__vector_9'" "$scratch/built/OverflowAndStart.log" \
+    || { cat "$scratch/built/OverflowAndStart.log" >&2; fail "romtone_start beside the sketch's vector fails for another reason"; }
 
 # IMA ADPCM: twice the seconds of PCM in the same flash.
-sox -n -r 8000 -b 16 -c 1 "$scratch/long.wav" synth 7.6 sine 300-3000 vol 0.8
+sox -n -r 8000 -b 16 -c 1 "$scratch/long.wav" synth 7.5 sine 300-3000 vol 0.8
 new_sketch "$sounds" ImaPlay <"$sketchbook/libraries/Romtone/examples/Play/Play.ino"
 ima_sketch_sounds "$sounds" ImaPlay "$scratch/long.wav"
 no_warnings "$sketchbook/ImaPlay/ImaPlay.ino"
-echo "7.6 s of IMA ADPCM at 8000 Hz with the example Play: $(flash ImaPlay) bytes of flash, of 32256"
+echo "7.5 s of IMA ADPCM at 8000 Hz with the example Play: $(flash ImaPlay) bytes of flash, of 32256"
 new_sketch "$sounds" ImaByName <<'SKETCH'
 #include <Romtone.h>
 
@@ -185,8 +175,14 @@ grep -q '#error "struct romtone_sound of another layout is in use here' "$scratc
 grep -q "some sounds.h is older, make it again with romtone-sounds" "$scratch/built/Old_after.log" \
     || { cat "$scratch/built/Old_after.log" >&2; fail "the first layout after Romtone.h does not stop at the note to make it again"; }
 
-# The Mega 2560 builds; the Leonardo's ATmega32U4 has other timers: the library says so and stops.
+# The Mega 2560 and the Leonardo build, the examples too; an ATmega8 (Arduino NG) does not, at the library's #error.
 no_warnings "$sketchbook/Voice/Voice.ino" arduino:avr:mega:cpu=atmega2560
+no_warnings "$sketchbook/Voice/Voice.ino" arduino:avr:leonardo
+no_warnings "$sketchbook/libraries/Romtone/examples/Background/Background.ino" arduino:avr:leonardo
+if arduino_build "$sketchbook/Voice/Voice.ino" arduino:avr:atmegang:cpu=atmega8; then fail "the library builds for the ATmega8"; fi
+grep -q "#error \"Romtone plays through the timers of the ATmega328P (Uno, Nano, Pro Mini), the ATmega2560" \
+    "$scratch/built/Voice.log" \
+    || { cat "$scratch/built/Voice.log" >&2; fail "the ATmega8's build does not stop at the library's #error"; }
 # A Mega's sketch may take 253952 bytes, its bootloader's 8 KiB left: far
 # sounds of 250000 bytes build, and of 256000 fail at the link, which counts
 # them (the builder's "Sketch uses" does not), with the linker's message.
@@ -203,8 +199,4 @@ if arduino_build "$sketchbook/Mega256000/Mega256000.ino" arduino:avr:mega:cpu=at
 fi
 grep -q "region \`text' overflowed by [0-9]* bytes" "$scratch/built/Mega256000.log" \
     || { cat "$scratch/built/Mega256000.log" >&2; fail "the Mega sketch past 253952 bytes fails without the linker's message"; }
-if arduino_build "$sketchbook/Voice/Voice.ino" arduino:avr:leonardo; then fail "the library builds for the Leonardo"; fi
-grep -q "#error \"Romtone plays through the timers of the ATmega328P (Uno, Nano, Pro Mini) and the ATmega2560" \
-    "$scratch/built/Voice.log" \
-    || { cat "$scratch/built/Voice.log" >&2; fail "the Leonardo's build does not stop at the library's #error"; }
 echo "PASS"

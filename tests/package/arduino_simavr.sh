@@ -404,7 +404,8 @@ SKETCH
 }
 
 # romtone_loop: a 0.1 s sound started over twice, then let end: three times over,
-# with no interval longer than 1.5 samples.
+# with no interval longer than 1.5 samples (the duty's limit 5/256, as
+# delay()'s calls and returns keep in step with the PWM, as below).
 check_loop() {
     new_sketch "$sounds" Loop "$scratch/loop.wav" <<SKETCH
 #include <avr/sleep.h>
@@ -428,7 +429,7 @@ void loop()
 }
 SKETCH
     simulate Loop
-    pin_check --duty-limit 3 --longest 1.5 "$scratch/Loop.vcd" OCR2A PB3 DDB3 62500 "$scratch/thrice.wav" \
+    pin_check --duty-limit 5 --longest 1.5 "$scratch/Loop.vcd" OCR2A PB3 DDB3 62500 "$scratch/thrice.wav" \
         || fail "the looped sound did not play three times with no gap"
 }
 

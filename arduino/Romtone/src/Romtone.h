@@ -1,8 +1,10 @@
 /* Plays a sound of romtone-sounds from flash on an ATmega328P (Uno, Nano,
- * Pro Mini) or an ATmega2560 (Mega 2560): Timer2's fast PWM on OC2A (PB3, the
- * Uno's pin 11; PB4, the Mega's pin 10) takes each value in turn, paced by
- * Timer1 at the sound's own rate. On the Mega a sound may lie past 64 KiB of
- * flash, and be longer than one array, as struct romtone_sound's parts say.
+ * Pro Mini), an ATmega2560 (Mega 2560) or an ATmega32u4 (Leonardo, Micro),
+ * through one timer's fast PWM at 62500 Hz: Timer2's on OC2A (the Uno's pin
+ * 11, the Mega's pin 10) or Timer1's on OC1A (the Leonardo's pin 9). Each
+ * value takes its turn at the sound's own rate, paced by that PWM's own
+ * periods. On the Mega a sound may lie past 64 KiB of flash, and be longer
+ * than one array, as struct romtone_sound's parts say.
  *
  *     #include <Romtone.h>
  *     #include "src/sounds/sounds.h"   // romtone-sounds --section .progmem.data src/sounds beep.wav
@@ -15,19 +17,23 @@
  *     while (romtone_playing() && digitalRead(2)) blink();
  *     romtone_stop();
  *
- * While it plays, it has both timers to itself (tone(), Servo, and analogWrite
- * on the Uno's pins 3, 9, 10 and 11, the Mega's 9, 10, 11 and 12, stop), and
- * gives them back when it ends. Around each sound the pin (the Uno's 11, the
- * Mega's 10) ramps, in about 2 ms, from where it stood to silence and back,
- * so that it does not click. romtone_play defines no interrupt vector: a
- * sketch that calls romtone_start (or romtone_stop, romtone_playing or
- * romtone_loop) links Timer1's compare vector, TIMER1_COMPA, which a sketch
- * of its own or Servo must then leave alone. */
+ * While it plays, it has that timer to itself and gives it back when it ends,
+ * with what the sketch set meanwhile on the timer's other pins (analogWrite
+ * on the Uno's pin 3, the Mega's 9, the Leonardo's 10) kept; every other
+ * timer stays the sketch's, and so analogWrite on any other pin, Servo (but
+ * on the Leonardo, whose Servo takes Timer1) and, on the Leonardo, tone()
+ * work beside it. tone() on the Uno and the Mega takes Timer2: it ends the
+ * sound at once, and a sound does not start while a tone sounds. Around each
+ * sound the pin ramps, in about 2 ms, from where it stood to silence and
+ * back, so that it does not click. romtone_play defines no interrupt vector:
+ * a sketch that calls romtone_start (or romtone_stop, romtone_playing or
+ * romtone_loop) links the PWM timer's overflow vector, TIMER2_OVF (TIMER1_OVF
+ * on the Leonardo), which a sketch of its own must then leave alone. */
 #ifndef ROMTONE_H
 #define ROMTONE_H
 
-#if defined(__AVR__) && !defined(__AVR_ATmega328P__) && !defined(__AVR_ATmega2560__)
-#error "Romtone plays through the timers of the ATmega328P (Uno, Nano, Pro Mini) and the ATmega2560 (Mega 2560) only"
+#if defined(__AVR__) && !defined(__AVR_ATmega328P__) && !defined(__AVR_ATmega2560__) && !defined(__AVR_ATmega32U4__)
+#error "Romtone plays through the timers of the ATmega328P (Uno, Nano, Pro Mini), the ATmega2560 (Mega 2560) and the ATmega32u4 (Leonardo, Micro) only"
 #endif
 
 #ifndef __cplusplus
@@ -35,7 +41,7 @@
 #endif
 
 /* The highest rate romtone_play keeps, in Hz: the PWM's own, one value a PWM
- * period (62500 Hz at 16 MHz), where Timer1 counts 1/rate within 0.2 %. */
+ * period (62500 Hz at 16 MHz). */
 #define ROMTONE_MAX_RATE (F_CPU / 256UL)
 /* The highest rate romtone_start keeps for IMA ADPCM (31250 Hz at 16 MHz):
  * decoding in the interrupt, a sample takes more clocks than a PWM period. */
@@ -51,10 +57,12 @@ extern "C" {
 
 /* Plays the LENGTH values at SOUND, in flash, at RATE Hz (silence, 0x80,
  * before the first, after the ramp), and returns true once the last has played
- * its whole sample and the pin has ramped back, with both timers and the pin's
+ * its whole sample and the pin has ramped back, with the timer and the pin's
  * direction as they were found. Returns false at once, playing nothing, for a
- * rate of 0 or above ROMTONE_MAX_RATE. A sound that romtone_start plays ends
- * first. */
+ * null SOUND, a rate of 0 or above ROMTONE_MAX_RATE, or while the timer
+ * raises another's interrupt (a tone() that sounds, on the Uno and the Mega;
+ * Servo's, on the Leonardo). A sound that romtone_start plays ramps from
+ * where it is to silence, and SOUND starts there. */
 bool romtone_play(const char* sound, unsigned int length, unsigned long rate);
 
 /* Plays SOUND, a sound of a romtone-sounds table, as romtone_play does, of
@@ -65,15 +73,16 @@ bool romtone_play(const char* sound, unsigned int length, unsigned long rate);
  * ATmega328P (which only a Mega holds) or more samples than its bytes hold. */
 bool romtone_play_sound(const struct romtone_sound* sound);
 
-/* Plays SOUND as romtone_play_sound does, from Timer1's compare interrupt,
- * and returns at once: true, or false where romtone_play_sound would refuse
- * it, or for IMA ADPCM above ROMTONE_MAX_START_RATE_IMA. A sound that plays
- * already ramps to silence, and SOUND starts there. */
+/* Plays SOUND as romtone_play_sound does, from the PWM timer's overflow
+ * interrupt, and returns at once: true, or false where romtone_play_sound
+ * would refuse it, or for IMA ADPCM above ROMTONE_MAX_START_RATE_IMA. A sound
+ * that plays already ramps to silence, and SOUND starts there. */
 bool romtone_start(const struct romtone_sound* sound);
-/* Whether a sound of romtone_start's plays (or ramps), the timers still taken. */
+/* Whether a sound of romtone_start's plays (or ramps), the timer still
+ * taken: false at once once another (tone(), a servo) has taken the timer. */
 bool romtone_playing(void);
 /* Ends romtone_start's sound at once with the ramp back, and returns once the
- * timers are given back: about 2 ms. */
+ * timer is given back: about 2 ms. */
 void romtone_stop(void);
 /* Whether romtone_start's sounds start over at their end, with no gap and no
  * ramp, until romtone_loop(false) or romtone_stop. */

@@ -1,18 +1,23 @@
-/* romtone_play and romtone_play_sound, and what romtone_start shares with them.
- * Timer2 runs fast PWM at F_CPU / 256 (62.5 kHz at 16 MHz), non-inverting, on
- * OC2A (PB3, the Uno's pin 11; PB4, the Mega's pin 10); the pin is high for
- * OCR2A + 1 of the 256 clocks, so the duty is about 1/256 above the value. Before a sound the pin
- * ramps from where it stood to silence (0x80), a step of 1/256 each PWM
- * period, and after it back, so that it does not click; silence, the ramp's
- * last step, lasts the sound's first sample. Timer1 paces the steps, and then
- * counts in CTC mode at the sound's rate; its compare flag is polled, not
- * answered by an interrupt, so that a sketch keeps Timer1's vectors for itself
- * (Servo's, its own): the vector is romtone_start's, in an object of its own.
- * Each value is fetched (read from flash, or decoded from IMA ADPCM, at the
- * volume) before the flag is awaited and written into OCR2A first thing after
- * it, so every write comes as many clocks after its compare match. One more
- * compare after the last value writes silence; after the ramp back both timers
- * and the pin's direction are given back as they were found. */
+/* The player: romtone_play and romtone_play_sound, which run it by polling,
+ * and what romtone_start runs from the interrupt. The PWM timer (Timer2 on
+ * the Uno and the Mega, Timer1 on the Leonardo) runs fast PWM at F_CPU / 256
+ * (62.5 kHz at 16 MHz), non-inverting, on channel A; the pin is high for
+ * OCR + 1 of the 256 clocks, so the duty is about 1/256 above the value.
+ * Each of its periods ends in an overflow, a tick, and each tick counts
+ * romtone_ticks down; the tick that takes it to 0 calls romtone_step, which
+ * writes the value the step before prepared, first thing, so every write
+ * comes as many clocks after its tick, then prepares the next and sets the
+ * ticks to it. A compare register written within a period takes effect as
+ * the next one begins: a value holds whole periods. A ramp takes a step a
+ * tick, from where the pin stood to silence (0x80) before a sound and back
+ * after it, so that it does not click; silence, the ramp's last step, lasts
+ * the sound's first sample. A sound's samples are 1/rate apart on the mean,
+ * exactly: each one waits TICKS / rate ticks or one more, as the remainders
+ * add up (ROMTONE_TICKS of them a second). One more sample after the last
+ * value writes silence; after the ramp back, a period on, the timer and the
+ * pin's direction are given back as they were found, with whatever the
+ * sketch set meanwhile on the timer's other channels kept. No other timer is
+ * touched. */
 #include "romtone_player.h"
 
 #include <avr/io.h>
@@ -21,10 +26,6 @@
 #ifndef F_CPU
 #error "F_CPU, the clock in Hz, must be defined (the Arduino IDE defines it)"
 #endif
-
-/* The background player's, where a sketch links it: a sound playing there ends
- * before romtone_play plays. Only a sketch that calls romtone_start links it. */
-extern void romtone_stop(void) __attribute__((weak));
 
 struct romtone_reader romtone_reader;
 
@@ -41,93 +42,204 @@ __asm__(".global __TEXT_REGION_LENGTH__\n"
         ".set __TEXT_REGION_LENGTH__, 253952\n");
 #endif
 
-static void save(struct romtone_timers* found)
+volatile unsigned char romtone_phase = romtone_idle;
+volatile unsigned int romtone_ticks;
+volatile bool romtone_looping;
+
+/* The reading of the sound that plays, or starts once the ramp is done, as it
+ * stood when opened: a loop starts over from it. Opened where the sketch calls,
+ * the reading of a codec that no record of the sketch's has is left out. */
+static struct romtone_reader opened;
+static unsigned char upcoming; /* the value the next step writes */
+static unsigned char level;               /* the one the last wrote */
+
+/* What the player changes of the PWM timer and the pin, as it found them, and
+ * where the pin stood: its level, 0 to 255, as the compare register would
+ * give it. */
+static struct {
+    unsigned char tccra, tccrb, ocr, ddrb, stood;
+} found;
+
+/* The ticks a sample: per, or one more where the remainders, extra a sample,
+ * add up to the rate; rest is the rate less extra, frac the sum so far. */
+static unsigned int per, extra, rest, frac;
+
+/* Where the pin stood: at the timer's duty where the timer drives it, else
+ * high or low (or pulled up, or not) as its bit of PORTB has it. */
+static void note_found(void)
 {
-    found->tccr1a = TCCR1A, found->tccr1b = TCCR1B, found->timsk1 = TIMSK1;
-    found->tccr2a = TCCR2A, found->tccr2b = TCCR2B, found->timsk2 = TIMSK2;
-    found->ocr2a = OCR2A, found->tcnt2 = TCNT2, found->ddrb = DDRB;
-    found->ocr1a = OCR1A, found->tcnt1 = TCNT1;
+    found.tccra = ROMTONE_PWM_TCCRA, found.tccrb = ROMTONE_PWM_TCCRB;
+    found.ocr = ROMTONE_PWM_OCR, found.ddrb = DDRB;
+    if ((found.ddrb & _BV(romtone_pin)) && (found.tccra & romtone_channel & ~romtone_inverting))
+        found.stood = (found.tccra & romtone_inverting) ? (unsigned char)~found.ocr : found.ocr;
+    else
+        found.stood = (PORTB & _BV(romtone_pin)) ? 0xff : 0;
 }
 
-/* Where OC2A's pin stood: at Timer2's duty where the timer drives it, else high or
- * low (or pulled up, or not) as its bit of PORTB has it. */
-static unsigned char stood(const struct romtone_timers* found)
+/* The timer's bits that are not the player's: the other channels' outputs,
+ * which the sketch may set while a sound plays. */
+static unsigned char others(void)
 {
-    if ((found->ddrb & _BV(romtone_pin)) && (found->tccr2a & _BV(COM2A1)))
-        return (found->tccr2a & _BV(COM2A0)) ? (unsigned char)~found->ocr2a : found->ocr2a;
-    return (PORTB & _BV(romtone_pin)) ? 0xff : 0;
+    return ROMTONE_PWM_TCCRA & (unsigned char)~(romtone_channel | romtone_mode_a);
 }
 
-/* Timer2's compare register is written while the timer is stopped and in
- * normal mode, which takes it at once: PWM modes take it only at the end of a
+/* The compare register is written while the timer is stopped and in normal
+ * mode, which takes it at once: PWM modes take it only at the end of a
  * period. */
-void romtone_take(struct romtone_timers* found)
+__attribute__((noinline)) static void set_timer(unsigned char tccra, unsigned char ocr, unsigned char tccrb)
 {
-    save(found);
-    found->stood = stood(found);
-    TIMSK1 = 0, TCCR1B = 0, TCCR1A = 0;
-    TIMSK2 = 0, TCCR2B = 0, TCCR2A = 0;
-    OCR2A = found->stood, TCNT2 = 0;
-    TCCR2A = _BV(COM2A1) | _BV(WGM21) | _BV(WGM20); /* fast PWM, non-inverting */
+    unsigned char kept = others();
+    ROMTONE_PWM_TCCRB = 0;
+    ROMTONE_PWM_TCCRA = kept;
+    ROMTONE_PWM_OCR = ocr;
+    ROMTONE_PWM_TCCRA = kept | tccra;
+    ROMTONE_PWM_TIFR = _BV(romtone_tov);
+    ROMTONE_PWM_TCCRB = tccrb;
+}
+
+static void take(void)
+{
+    note_found();
     DDRB |= _BV(romtone_pin);
-    TCCR2B = _BV(CS20);
-    romtone_pace_ramp();
+    set_timer(romtone_tccra, level = found.stood, romtone_tccrb);
 }
 
-/* Each timer is stopped and in normal mode while its compare register is
- * written back; the flags raised meanwhile are cleared before the interrupts
- * are let through again. */
-void romtone_give_back(const struct romtone_timers* found)
+static void give_pin_back(void)
 {
-    TCCR1B = 0, TCCR1A = 0;
-    OCR1A = found->ocr1a, TCNT1 = found->tcnt1;
-    TCCR1A = found->tccr1a, TIFR1 = 0xff, TIMSK1 = found->timsk1, TCCR1B = found->tccr1b;
-    TCCR2B = 0, TCCR2A = 0;
-    OCR2A = found->ocr2a, TCNT2 = found->tcnt2;
-    DDRB = (DDRB & ~_BV(romtone_pin)) | (found->ddrb & _BV(romtone_pin));
-    TCCR2A = found->tccr2a, TIFR2 = 0xff, TIMSK2 = found->timsk2, TCCR2B = found->tccr2b;
+    ROMTONE_PWM_TIMSK &= (unsigned char)~_BV(romtone_toie);
+    DDRB = (DDRB & ~_BV(romtone_pin)) | (found.ddrb & _BV(romtone_pin));
+    romtone_phase = romtone_idle;
 }
 
-/* Starts Timer1 afresh in CTC mode, counting to TOP with the clock SELECT
- * gives, its compare flag cleared. Called from three places, it stays one:
- * flash is scarce too. */
-__attribute__((noinline)) static void start_timer1(unsigned int top, unsigned char select)
+static void give_back(void)
 {
-    TCCR1B = 0;
-    OCR1A = top, TCNT1 = 0;
-    TIFR1 = _BV(OCF1A);
-    TCCR1B = _BV(WGM12) | select;
+    set_timer(found.tccra & (romtone_channel | romtone_mode_a), found.ocr, found.tccrb);
+    give_pin_back();
 }
 
-/* Timer1's clock select (CS12:CS10) for a rate is the smallest prescaler whose
- * counts of 1/rate fit its 16 bits; 1024 fits any rate from 1 Hz up. */
-void romtone_pace(unsigned long rate)
+/* The timer is another's now: nothing more is written to it. */
+void romtone_abandon(void)
 {
-    unsigned char k = 0;
-    unsigned long counts;
-    for (;; ++k) {
-        /* log2 of the prescalers 1, 8, 64, 256 and 1024; the counts rounded to the nearest. */
-        unsigned char shift = k < 3 ? 3 * k : 2 * k + 2;
-        counts = ((F_CPU >> shift) + rate / 2) / rate;
-        if (counts <= 65536UL || k == 4) break;
+    give_pin_back();
+}
+
+bool romtone_timer_in_use(void)
+{
+    return (ROMTONE_PWM_TIMSK & (unsigned char)~_BV(romtone_toie)) != 0;
+}
+
+/* One step of a ramp from the upcoming value towards TO_LEVEL: false, or
+ * true where it has got there. */
+static bool ramped(unsigned char to_level)
+{
+    if (upcoming == to_level) return true;
+    upcoming += upcoming < to_level ? 1 : 0xff;
+    return false;
+}
+
+/* A ramp from where the pin is now, its first step the next tick's. */
+static void ramp_from_here(unsigned char to_phase, unsigned char to_level)
+{
+    upcoming = level;
+    ramped(to_level);
+    romtone_phase = to_phase;
+    romtone_ticks = 1;
+}
+
+static void pace(unsigned int rate)
+{
+    per = (unsigned int)(ROMTONE_TICKS / rate);
+    extra = (unsigned int)(ROMTONE_TICKS - (unsigned long)per * rate);
+    rest = rate - extra;
+}
+
+static unsigned int interval(void)
+{
+    unsigned int ticks = per;
+    if (frac >= rest) {
+        frac -= rest;
+        ++ticks;
+    } else {
+        frac += extra;
     }
-    start_timer1((unsigned int)(counts - 1), (unsigned char)(k + 1));
+    return ticks;
 }
 
-/* The PWM's own rate: 256 clocks, undivided, started just after a period of
- * Timer2's has begun, so that each compare comes as one begins. Each step,
- * written then however late within the period, takes effect at the next: one
- * a period, and not in the period of the write before the ramp. */
-void romtone_pace_ramp(void)
+void romtone_step(void)
 {
-    while (TCNT2 > 16) {}
-    start_timer1(255, _BV(CS10));
+    if (romtone_taken()) {
+        romtone_abandon();
+        return;
+    }
+    ROMTONE_PWM_OCR = level = upcoming;
+    if (romtone_phase == romtone_sounding) goto sounding;
+    switch (romtone_phase) {
+    case romtone_ramping_in:
+        if (!ramped(romtone_silence)) break;
+        /* Silence now lasts the sound's first sample. */
+        romtone_volume_begin();
+        frac = 0;
+        romtone_phase = romtone_sounding;
+        /* fall through */
+    case romtone_sounding:
+    sounding:
+        romtone_ticks = interval();
+        /* The count is tested once a value, where the sound goes on; only
+         * the interrupt's sounds loop, as romtone_play returns at the end. */
+        romtone_count left = romtone_reader.left;
+        if (left == 0) {
+            if (romtone_looping && (ROMTONE_PWM_TIMSK & _BV(romtone_toie))) romtone_reader = opened;
+            left = romtone_reader.left;
+            if (left == 0) {
+                upcoming = romtone_silence;
+                romtone_phase = romtone_closing;
+                return;
+            }
+        }
+        romtone_reader.left = left - 1;
+        upcoming = romtone_at_volume(romtone_reader.value());
+        return;
+    case romtone_closing:
+        ramp_from_here(romtone_ramping_out, found.stood);
+        return;
+    case romtone_ramping_out:
+        if (ramped(found.stood)) romtone_phase = romtone_giving_back;
+        break;
+    case romtone_giving_back:
+        give_back();
+        return;
+    }
+    romtone_ticks = 1;
 }
 
-static void await_compare(void)
+void romtone_begin(const struct romtone_sound* sound_to_start)
 {
-    while (!(TIFR1 & _BV(OCF1A))) {}
-    TIFR1 = _BV(OCF1A);
+    if (romtone_phase != romtone_idle && romtone_taken()) romtone_abandon();
+    romtone_reader_open(sound_to_start);
+    opened = romtone_reader;
+    pace((unsigned int)*sound_to_start->rate);
+    if (romtone_phase == romtone_idle) take();
+    if (romtone_phase != romtone_ramping_in) ramp_from_here(romtone_ramping_in, romtone_silence);
+}
+
+void romtone_end(void)
+{
+    if (romtone_phase != romtone_idle) ramp_from_here(romtone_ramping_out, found.stood);
+}
+
+void romtone_run(void)
+{
+    while (romtone_phase != romtone_idle) {
+        while (!(ROMTONE_PWM_TIFR & _BV(romtone_tov))) {
+            /* A timer taken meanwhile (from an interrupt) may overflow no more. */
+            if (romtone_taken()) {
+                romtone_abandon();
+                return;
+            }
+        }
+        ROMTONE_PWM_TIFR = _BV(romtone_tov);
+        if (--romtone_ticks == 0) romtone_step();
+    }
 }
 
 #if ROMTONE_FAR
@@ -139,7 +251,9 @@ static unsigned char next_byte(void)
         romtone_reader.part_left = ROMTONE_PART_BYTES;
     }
     --romtone_reader.part_left;
-    return pgm_read_byte_far(romtone_reader.next++);
+    unsigned long at = romtone_reader.next;
+    romtone_reader.next = at + 1;
+    return pgm_read_byte_far(at);
 }
 #else
 static unsigned char next_byte(void)
@@ -185,58 +299,46 @@ static unsigned long ima_samples(unsigned int length)
 
 /* A record is read only where it gives what it must: a null pointer reads
  * the registers at address 0 as one. */
-unsigned long romtone_playable(const struct romtone_sound* sound)
+bool romtone_playable(const struct romtone_sound* sound)
 {
-    if (sound == 0 || sound->rate == 0 || sound->codec == 0 || sound->samples == 0) return 0;
-    unsigned long rate = *sound->rate;
-    if (rate > ROMTONE_MAX_RATE) return 0;
+    if (sound == 0 || sound->rate == 0 || sound->codec == 0 || sound->samples == 0) return false;
+    if (*sound->rate > ROMTONE_MAX_RATE) return false;
     unsigned char codec = *sound->codec;
+    if (codec > ROMTONE_CODEC_IMA) return false;
     /* A far sound gives no length to check its samples by. */
-    if (ROMTONE_FAR && sound->parts != 0) return codec <= ROMTONE_CODEC_IMA ? rate : 0;
-    if (sound->parts != 0 || sound->values == 0 || sound->length == 0) return 0;
-    unsigned long holds = *sound->length;
-    if (codec == ROMTONE_CODEC_IMA) {
-        holds = ima_samples((unsigned int)holds);
-    } else if (codec != ROMTONE_CODEC_PCM) {
-        return 0;
-    }
+    if (ROMTONE_FAR && sound->parts != 0) return true;
+    if (sound->parts != 0 || sound->values == 0 || sound->length == 0) return false;
+    unsigned int length = *sound->length;
+    unsigned long holds = codec == ROMTONE_CODEC_IMA ? ima_samples(length) : length;
     unsigned long samples = *sound->samples;
-    return samples <= holds && samples == (romtone_count)samples ? rate : 0;
-}
-
-static void read_from(const char* values, romtone_count samples, unsigned char (*value)(void))
-{
-#if ROMTONE_FAR
-    /* A near array, below 64 KiB, is one part that never ends. */
-    romtone_reader.next = (unsigned int)values;
-    romtone_reader.part_left = 0xffff;
-#else
-    romtone_reader.next = (const unsigned char*)values;
-#endif
-    romtone_reader.left = samples;
-    romtone_reader.value = value;
-    romtone_reader.in_block = 0;
-    romtone_reader.held = 0;
-}
-
-static unsigned char (*value_of(const struct romtone_sound* sound))(void)
-{
-    return *sound->codec == ROMTONE_CODEC_PCM ? next_byte : next_ima;
+    return samples <= holds && samples == (romtone_count)samples;
 }
 
 void romtone_reader_open(const struct romtone_sound* sound)
 {
-    read_from(sound->values, (romtone_count)*sound->samples, value_of(sound));
 #if ROMTONE_FAR
     if (sound->parts != 0) {
         romtone_reader.parts = sound->parts;
         romtone_reader.part_left = 0;
+    } else {
+        /* A near array, below 64 KiB, is one part that never ends. */
+        romtone_reader.next = (unsigned int)sound->values;
+        romtone_reader.part_left = 0xffff;
     }
+#else
+    romtone_reader.next = (const unsigned char*)sound->values;
 #endif
+    romtone_reader.left = (romtone_count)*sound->samples;
+    romtone_reader.value = *sound->codec == ROMTONE_CODEC_PCM ? next_byte : next_ima;
+    romtone_reader.in_block = 0;
+    romtone_reader.held = 0;
 }
 
 /* The values as they are, where the sketch does not link romtone_volume's
- * object, whose own definitions prevail then. */
+ * object, whose own definitions prevail then. Only this object refers to
+ * them: the linker takes an object from the archive for a name that no object
+ * taken before defines, and would take romtone_volume's, weak stand-ins or
+ * not, for a name that another one refers to first. */
 __attribute__((weak)) unsigned char romtone_at_volume(unsigned char value)
 {
     return value;
@@ -246,85 +348,37 @@ __attribute__((weak)) void romtone_volume_begin(void)
 {
 }
 
-/* Only this object refers to romtone_volume's: the linker takes an object
- * from the archive for a name that no object taken before defines, and would
- * take romtone_volume's, weak stand-ins or not, for a name that another one
- * refers to first. */
-void romtone_reader_begin(const struct romtone_sound* sound)
-{
-    romtone_reader_open(sound);
-    romtone_volume_begin();
-}
-
 unsigned char romtone_reader_next(void)
 {
     --romtone_reader.left;
     return romtone_at_volume(romtone_reader.value());
 }
 
-/* From NOW, the level OCR2A holds, to LEVEL, a step each compare. */
-static void ramp(unsigned char now, unsigned char level)
-{
-    while (now != level) {
-        now += now < level ? 1 : 0xff;
-        await_compare();
-        OCR2A = now;
-    }
-}
-
-/* The ramp's last step lasts a whole PWM period too. */
-void romtone_finish(const struct romtone_timers* found, unsigned char level)
+/* Plays a playable sound, polled, and returns true; false at once where the
+ * timer is another's. */
+static bool play(const struct romtone_sound* sound_to_play)
 {
     ATOMIC_BLOCK(ATOMIC_RESTORESTATE) {
-        romtone_pace_ramp();
+        if (romtone_timer_in_use()) return false;
+        /* A sound of romtone_start's goes on here, polled, to its ramp. */
+        ROMTONE_PWM_TIMSK &= (unsigned char)~_BV(romtone_toie);
+        romtone_begin(sound_to_play);
     }
-    ramp(level, found->stood);
-    await_compare();
-    ATOMIC_BLOCK(ATOMIC_RESTORESTATE) {
-        romtone_give_back(found);
-    }
-}
-
-/* Plays what the reader holds at RATE Hz, a rate it keeps, between the ramps. */
-static bool play(unsigned long rate)
-{
-    struct romtone_timers found;
-    /* Without interrupts while the timers change hands: the bytes of every
-     * 16-bit timer register pass through one shared latch, which an interrupt
-     * using another such register between them would overwrite. */
-    ATOMIC_BLOCK(ATOMIC_RESTORESTATE) {
-        romtone_take(&found);
-    }
-    ramp(found.stood, romtone_silence);
-    ATOMIC_BLOCK(ATOMIC_RESTORESTATE) {
-        romtone_pace(rate);
-    }
-    romtone_volume_begin();
-    while (romtone_reader.left != 0) {
-        unsigned char value = romtone_reader_next();
-        await_compare();
-        OCR2A = value;
-    }
-    /* The last value lasts its whole sample too. */
-    await_compare();
-    OCR2A = romtone_silence;
-    romtone_finish(&found, romtone_silence);
+    romtone_run();
     return true;
 }
 
-bool romtone_play(const char* sound, unsigned int length, unsigned long rate)
+bool romtone_play_sound(const struct romtone_sound* sound_to_play)
 {
-    if (rate == 0 || rate > ROMTONE_MAX_RATE) return false;
-    if (romtone_stop) romtone_stop();
-    read_from(sound, length, next_byte);
-    return play(rate);
+    return romtone_playable(sound_to_play) && play(sound_to_play);
 }
 
-bool romtone_play_sound(const struct romtone_sound* sound)
+/* The values of a PCM array: one a sample. */
+bool romtone_play(const char* values, unsigned int length, unsigned long rate)
 {
-    unsigned long rate = romtone_playable(sound);
-    if (rate == 0) return false;
-    if (romtone_stop) romtone_stop();
-    romtone_reader_open(sound);
-    return play(rate);
+    static const unsigned char pcm = ROMTONE_CODEC_PCM;
+    unsigned long samples = length;
+    const struct romtone_sound sound_to_play = {values, &length, &rate, &pcm, &samples, 0};
+    if (values == 0 || rate == 0 || rate > ROMTONE_MAX_RATE) return false;
+    return play(&sound_to_play);
 }

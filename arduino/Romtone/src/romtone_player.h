@@ -1,8 +1,11 @@
-/* Inside the Romtone library: what its two players share, romtone_play's that
- * polls Timer1 and romtone_start's that answers its interrupt. They take the
- * timers and give them back alike, ramp the pin alike, and read a sound's
- * values in turn alike, PCM as it is and IMA ADPCM decoded on the way, at the
- * volume. */
+/* Inside the Romtone library: the one player that romtone_play and
+ * romtone_play_sound run by polling and romtone_start from an interrupt. It
+ * takes one timer, the one whose fast PWM drives the audio pin, and paces
+ * everything by that PWM's own periods: each period's overflow is a tick, a
+ * ramp takes a step a tick and a sound's samples fall on the ticks nearest
+ * their times, exactly at its rate on the mean. Every other timer stays the
+ * sketch's. It reads a sound's values in turn, PCM as it is and IMA ADPCM
+ * decoded on the way, at the volume. */
 #ifndef ROMTONE_PLAYER_H
 #define ROMTONE_PLAYER_H
 
@@ -22,19 +25,77 @@ extern "C" {
 
 enum { romtone_silence = 0x80 };
 
-/* Where the boards differ: OC2A's bit of port B (the Uno's pin 11, the Mega's
- * pin 10), and whether sounds lie past 64 KiB of flash, in parts, read by
- * their 32-bit addresses. A number of samples: the 32 KiB of an ATmega328P
- * hold fewer than 65536 of either codec (64640 of IMA ADPCM in an array's
- * 32767 bytes). */
+/* Where the boards differ. The PWM timer and its channel A, whose pin (on port
+ * B on each board) plays: Timer2 and OC2A on the ATmega328P (PB3, the Uno's
+ * pin 11) and the ATmega2560 (PB4, the Mega's pin 10); Timer1 and OC1A on the
+ * ATmega32u4 (PB5, the Leonardo's pin 9), in its 8-bit fast PWM, whose
+ * compare register is written by its low byte alone, so that the high byte's
+ * latch, which the sketch's own writes of Timer1 pass through, stays as the
+ * sketch left it. What the player sets: fast PWM with a TOP of 0xff,
+ * non-inverting on channel A, undivided; the bits of each control register
+ * that make the timer's mode, by which it sees another take the timer; and
+ * channel A's output bits. Whether sounds lie past 64 KiB of flash, in parts,
+ * read by their 32-bit addresses: only on the Mega. A number of samples: the
+ * 32 KiB of the others hold fewer than 65536 of either codec (64640 of IMA
+ * ADPCM in an array's 32767 bytes). */
+#if defined(__AVR_ATmega32U4__)
+#define ROMTONE_PWM_TCCRA TCCR1A
+#define ROMTONE_PWM_TCCRB TCCR1B
+#define ROMTONE_PWM_OCR OCR1AL
+#define ROMTONE_PWM_TIMSK TIMSK1
+#define ROMTONE_PWM_TIFR TIFR1
+#define ROMTONE_TICK_vect TIMER1_OVF_vect
+#define ROMTONE_PWM_MODE TCCR1B
+enum {
+    romtone_pin = PB5,
+    romtone_tov = TOV1,
+    romtone_toie = TOIE1,
+    romtone_tccra = _BV(COM1A1) | _BV(WGM10),
+    romtone_tccrb = _BV(WGM12) | _BV(CS10),
+    romtone_mode_a = _BV(WGM11) | _BV(WGM10),
+    /* the core's own 8-bit PWM has WGM10 too: only TCCR1B tells */
+    romtone_ours = _BV(WGM12),
+    romtone_channel = _BV(COM1A1) | _BV(COM1A0),
+    romtone_inverting = _BV(COM1A0),
+};
+#else
+#define ROMTONE_PWM_TCCRA TCCR2A
+#define ROMTONE_PWM_TCCRB TCCR2B
+#define ROMTONE_PWM_OCR OCR2A
+#define ROMTONE_PWM_TIMSK TIMSK2
+#define ROMTONE_PWM_TIFR TIFR2
+#define ROMTONE_TICK_vect TIMER2_OVF_vect
+#define ROMTONE_PWM_MODE TCCR2A
+enum {
 #if defined(__AVR_ATmega2560__)
-enum { romtone_pin = PB4 };
+    romtone_pin = PB4,
+#else
+    romtone_pin = PB3,
+#endif
+    romtone_tov = TOV2,
+    romtone_toie = TOIE2,
+    romtone_tccra = _BV(COM2A1) | _BV(WGM21) | _BV(WGM20),
+    romtone_tccrb = _BV(CS20),
+    romtone_mode_a = _BV(WGM21) | _BV(WGM20),
+    /* tone()'s CTC has WGM21 alone, the core's phase-correct PWM WGM20 */
+    romtone_ours = _BV(WGM21) | _BV(WGM20),
+    romtone_channel = _BV(COM2A1) | _BV(COM2A0),
+    romtone_inverting = _BV(COM2A0),
+};
+#endif
+
+#if defined(__AVR_ATmega2560__)
 #define ROMTONE_FAR 1
 typedef unsigned long romtone_count;
 #else
-enum { romtone_pin = PB3 };
 #define ROMTONE_FAR 0
 typedef unsigned int romtone_count;
+#endif
+
+/* The ticks a second: the PWM's periods, 256 clocks each. */
+#define ROMTONE_TICKS (F_CPU / 256UL)
+#if ROMTONE_TICKS > 65535UL
+#error "Romtone counts the PWM's periods of a second in 16 bits: F_CPU may be 16777215 Hz at most"
 #endif
 
 /* Where the reading of the sound that plays stands: one at a time. */
@@ -47,8 +108,7 @@ struct romtone_reader {
     const unsigned char* next; /* the next byte, in flash */
 #endif
     romtone_count left;        /* samples to come */
-    /* The next sample's value, as the codec gives it: a call that only the
-     * sketches that play IMA ADPCM link. */
+    /* The next sample's value, as the codec gives it. */
     unsigned char (*value)(void);
     /* IMA: the decoder, the bytes of nibbles left in the block (0 before a
      * block's header, once the last high nibble is read) and the high nibble
@@ -60,13 +120,10 @@ struct romtone_reader {
 
 extern struct romtone_reader romtone_reader;
 
-/* The rate of SOUND, where it is one romtone_play_sound plays (as it says in
- * Romtone.h); else 0. */
-unsigned long romtone_playable(const struct romtone_sound* sound);
-/* Reads SOUND, a playable one, from its start; and so, where it begins to
- * play, at the volume set (romtone_volume_begin). */
+/* Whether SOUND is one romtone_play_sound plays (as it says in Romtone.h). */
+bool romtone_playable(const struct romtone_sound* sound);
+/* Reads SOUND, a playable one, from its start. */
 void romtone_reader_open(const struct romtone_sound* sound);
-void romtone_reader_begin(const struct romtone_sound* sound);
 /* The next value for the pin, at the volume; only while romtone_reader.left is not 0. */
 unsigned char romtone_reader_next(void);
 /* VALUE at the volume, which moves 1 a value towards the one set; as it is
@@ -76,27 +133,52 @@ unsigned char romtone_at_volume(unsigned char value);
 /* The volume set, at once, from a sound's first value on: a sound begins. */
 void romtone_volume_begin(void);
 
-/* What a player changes, to give it back, and where the pin stood. */
-struct romtone_timers {
-    unsigned char tccr1a, tccr1b, timsk1, tccr2a, tccr2b, timsk2, ocr2a, tcnt2, ddrb;
-    unsigned int ocr1a, tcnt1;
-    unsigned char stood; /* the pin's level, 0 to 255, as OCR2A would give it */
+/* What the player does at the ticks to come. */
+enum romtone_phase {
+    romtone_idle,        /* the timer is the sketch's */
+    romtone_ramping_in,  /* towards silence; then the sound starts */
+    romtone_sounding,    /* its values; then silence, once the last has lasted its sample */
+    romtone_closing,     /* silence written: then the ramp back */
+    romtone_ramping_out, /* towards where the pin stood; then, a period on, the timer goes back */
+    romtone_giving_back,
 };
 
-/* Takes both timers, with interrupts off: Timer2's fast PWM on OC2A's pin
- * (romtone_pin), an output, at the level where it stood; Timer1 pacing at the
- * PWM's rate, its interrupts off. */
-void romtone_take(struct romtone_timers* found);
-/* Gives the timers and the pin's direction back as they were found, with
- * interrupts off. */
-void romtone_give_back(const struct romtone_timers* found);
-/* Ramps from LEVEL, where OCR2A stands, to where the pin stood, polling
- * Timer1, and gives the timers back. */
-void romtone_finish(const struct romtone_timers* found, unsigned char level);
-/* Timer1 counting 1/rate anew, for RATE from 1 to ROMTONE_MAX_RATE, or a PWM
- * period for a ramp's steps, with interrupts off. */
-void romtone_pace(unsigned long rate);
-void romtone_pace_ramp(void);
+/* The player's state, which the sketch's calls change with interrupts off.
+ * romtone_ticks counts the ticks down to the next step; the tick that takes it
+ * to 0 calls romtone_step. romtone_looping is a sketch's setting, which the
+ * interrupt reads at any time: volatile, so that each store is made (the
+ * IDE's -flto would keep only the last of two that nothing between them
+ * reads). */
+extern volatile unsigned char romtone_phase;
+extern volatile unsigned int romtone_ticks;
+extern volatile bool romtone_looping;
+
+/* Starts SOUND, a playable one: the pin ramps from where it is (or, where
+ * nothing plays, from where it stood, the timer taken) to silence, and SOUND
+ * follows. With interrupts off. */
+void romtone_begin(const struct romtone_sound* sound);
+/* A ramp from where the pin is to where it stood, then the timer given back.
+ * With interrupts off, while something plays. */
+void romtone_end(void);
+/* What a tick whose count reaches 0 does: the step that is due. */
+void romtone_step(void);
+/* Steps by polling the overflow flag, the interrupt off, until the timer is
+ * given back. */
+void romtone_run(void);
+/* Whether another has taken the PWM timer from the player (tone(), or a
+ * servo's): its mode is not the player's, as the mode's bits of one control
+ * register (ROMTONE_PWM_MODE, whose bits romtone_ours the player sets) tell. The player then leaves it as it is,
+ * ends, and gives the pin's direction back. Inline: the polling loop asks at
+ * each turn, whose instructions are then all of one or two clocks, as simavr
+ * draws the pin's edges once the instruction they fall in has run. */
+static inline bool romtone_taken(void)
+{
+    return (ROMTONE_PWM_MODE & romtone_ours) != romtone_ours;
+}
+void romtone_abandon(void);
+/* Whether the PWM timer raises an interrupt of another's (tone()'s, Servo's,
+ * the sketch's), which a sound would silence: it does not start then. */
+bool romtone_timer_in_use(void);
 
 #ifdef __cplusplus
 }
