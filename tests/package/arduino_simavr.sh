@@ -544,6 +544,101 @@ SKETCH
         || fail "the values of the glide from 255 to 0 were not the formula's"
 }
 
+# ---- Beside the rest of a sketch ----
+# analogWrite(9, 100) (Timer1) and analogWrite(3, 100) (Timer2's other pin)
+# 100 ms into a background sound: every value in order at the mean spacing,
+# and after it Timer1 as the core set it with pin 9 at 100, Timer2 back in the
+# core's phase-correct PWM with pin 3 at 100.
+check_analog_write() {
+    new_sketch "$sounds" Analog "$scratch/speech.wav" <<SKETCH
+#include <avr/sleep.h>
+#include <Romtone.h>
+
+#include "console.h"
+#include "src/sounds/sounds.h"
+
+void setup()
+{
+    romtone_start(&sounds[0]);
+    delay(100);
+    analogWrite(9, 100);
+    analogWrite(3, 100);
+    while (romtone_playing()) {
+    }
+    say("ocr1a ", OCR1A);
+    say("pin 9 driven ", (TCCR1A & _BV(COM1A1)) != 0);
+    say("timer1 ", TCCR1B);
+    say("ocr2b ", OCR2B);
+    say("pin 3 driven ", (TCCR2A & _BV(COM2B1)) != 0);
+    say("timer2 mode ", TCCR2A & (_BV(WGM21) | _BV(WGM20)));
+    $sleep_code
+}
+
+void loop()
+{
+}
+SKETCH
+    cp "$here/simavr_console.h" "$sketchbook/Analog/console.h"
+    simulate Analog
+    grep '^O:' "$scratch/simavr.log"
+    pin_check "$scratch/Analog.vcd" OCR2A PB3 DDB3 62500 "$scratch/speech.wav" \
+        || fail "analogWrite during the sound changed its values or its pacing"
+    local name value
+    for name in "ocr1a 100" "pin 9 driven 1" "timer1 3" "ocr2b 100" "pin 3 driven 1" "timer2 mode 1"; do
+        value=${name##* }
+        [[ $(figure "${name% *}") == "$value" ]] || fail "after the sound, ${name% *} is $(figure "${name% *}"), not $value"
+    done
+}
+
+# A servo on pin 9 (Servo from the Arduino libraries beside romtone) and
+# sounds: pin 9 is never high for more than 2.5 ms, while romtone_play_sound
+# plays and while romtone_start's sound plays; then tone(8, 440, 200) 100 ms
+# into a background sound ends it, romtone_playing() false within 1 ms, and
+# pin 8 toggles at 440 Hz within 1 %.
+check_servo_and_tone() {
+    local servo=$source/../shared/arduino-libraries/Servo
+    [[ -d $servo ]] || skip "the Servo library is not in $servo"
+    cp -r "$servo" "$sketchbook/libraries/"
+    new_sketch "$sounds" ServoTone "$scratch/speech.wav" <<SKETCH
+#include <avr/sleep.h>
+#include <Romtone.h>
+#include <Servo.h>
+
+#include "console.h"
+#include "src/sounds/sounds.h"
+
+Servo servo;
+
+void setup()
+{
+    servo.attach(9);
+    servo.write(90);
+    delay(25);
+    romtone_play_sound(&sounds[0]);
+    romtone_start(&sounds[0]);
+    delay(100);
+    unsigned long before = micros();
+    tone(8, 440, 200);
+    while (romtone_playing()) {
+    }
+    say("tone ended the sound in us ", micros() - before);
+    delay(250);
+    $sleep_code
+}
+
+void loop()
+{
+}
+SKETCH
+    cp "$here/simavr_console.h" "$sketchbook/ServoTone/console.h"
+    simulate ServoTone
+    grep '^O:' "$scratch/simavr.log"
+    local ended
+    ended=$(figure "tone ended the sound in us")
+    [[ -n $ended ]] && (( ended <= 1000 )) || fail "romtone_playing() was true ${ended:-?} us after tone()"
+    python3 "$here/vcd_edges.py" "$scratch/ServoTone.vcd" PIN9 PIN8 || fail "the servo's pulses or the tone were not kept"
+}
+
 # The share of the CPU that loop() keeps while a sound plays in the background,
 # and so the clocks its interrupt takes a sample: the turns of a loop over 1000
 # of the sound's samples (romtone_reader.left counts them), against the turns
@@ -640,5 +735,7 @@ check_loop
 check_volume
 check_calls_while_playing
 check_volume_glide
+check_analog_write
+check_servo_and_tone
 check_share
 echo "PASS"
