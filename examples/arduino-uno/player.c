@@ -2,7 +2,7 @@
  * Uno (an ATmega328P at 16 MHz) or Mega 2560 (an ATmega2560): romtone_play_sound,
  * of the Romtone Arduino library, puts each value in turn (decoded, for IMA
  * ADPCM) into Timer2's fast PWM (62.5 kHz) on OC2A (PB3, the Uno's pin 11; PB4,
- * the Mega's pin 10), paced by Timer1 at the sound's own rate. */
+ * the Mega's pin 10), paced by that PWM's own periods at the sound's rate. */
 #include <avr/interrupt.h>
 #include <avr/sleep.h>
 

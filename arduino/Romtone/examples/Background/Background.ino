@@ -1,4 +1,4 @@
-// Plays chime.wav over and over on pin 11 (pin 10 on a Mega 2560) while the
+// Plays chime.wav over and over on pin 11 (pin 10 on a Mega 2560, 9 on a Leonardo) while the
 // LED blinks, fades it out after 2 s and lets it end: romtone_start returns
 // at once, and the sound plays from an interrupt while loop() runs.
 // Wiring: as the example Play says.

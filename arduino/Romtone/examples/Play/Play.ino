@@ -1,4 +1,4 @@
-// Plays beep.wav, then chime.wav, on pin 11 (pin 10 on a Mega 2560), once.
+// Plays beep.wav, then chime.wav, on pin 11 (pin 10 on a Mega 2560, 9 on a Leonardo), once.
 // Wiring: that pin through 1 kOhm, 33 nF to GND, then 10 uF into an amplifier
 // and its speaker; or a piezo between that pin and GND.
 // The sounds in src/sounds/ were made by
