@@ -127,6 +127,10 @@ inline constexpr char sounds_header_outside[] =
 inline constexpr char sounds_header_device[] =
     "the header's name \"%s\" holds \"%s\", the name of a device on Windows (aux, con, nul, prn, com1 to com9, lpt1 to "
     "lpt9), which no file can have\n";
+inline constexpr char sounds_header_empty_folder[] = "the header's name \"%s\" holds a folder with no name (\"//\")\n";
+inline constexpr char sounds_pipe_wav_only[] =
+    "the sound %s comes through a pipe, which romtone-sounds reads as a PCM wave file only, unless --rate, --fit, "
+    "--gain or --normalize shape it: give it as a file, or with one of them\n";
 inline constexpr char sounds_header_long_name[] =
     "the header's name \"%s\" holds a name of more than %u bytes, which no file system takes\n";
 inline constexpr char sounds_text_with_header[] =

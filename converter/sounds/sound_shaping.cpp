@@ -9,6 +9,7 @@
 #include "info.h"
 #include "messages.h"
 #include "rate_fit.h"
+#include "resampler.h"
 #include "sound_input.h"
 #include "sound_messages.h"
 #include "watchdog.h"
@@ -99,8 +100,12 @@ int check_sound(const sound_entry& sound, const run_shaping& run, bool changes, 
             plan.rate = record.file.info.sample_rate;
             return 0;
         }
-        if (run.texts || !refused_for_form(record.file) || !rereadable)
-            return say_refusal(sound, refused, record);
+        if (run.texts || !refused_for_form(record.file)) return say_refusal(sound, refused, record);
+        // What romtone read of a pipe is gone: libsndfile could not read it from its start.
+        if (!rereadable) {
+            say_refusal(sound, refused, record);
+            return say_failure(sounds_pipe_wav_only, sound.path);
+        }
     }
     std::string error;
     int64_t frames = -1;
@@ -159,6 +164,10 @@ int array_check(const sound_entry& sound, const run_shaping& run, const sound_pl
 {
     if (plan.to_rate > highest_played_rate)
         return say_failure(sounds_rate_too_high, sound.path, plan.to_rate, highest_played_rate);
+    // Refused before libsndfile is asked, which cannot even open a file of 2^31 Hz or more.
+    std::string error;
+    if (plan.to_rate != plan.rate && !resampler_takes(plan.rate, plan.to_rate, error))
+        return say_failure(sounds_shaping_failed, sound.path, error.c_str());
     const uint64_t bytes = array_bytes_of(run)(shaped_frames(plan.frames, plan.rate, plan.to_rate));
     const uint64_t text = c_array_text_bytes(bytes);
     if (run.large || text <= uint64_t{largest_text_mib} << 20) return 0;
