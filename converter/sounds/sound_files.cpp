@@ -353,8 +353,8 @@ bool write_sound_preview(const std::string& path, const sound_library& library, 
         preview_values(values, got);
     }
     read = read && !array.values.failed;
-    const int error = errno;
     written = preview_end() && written;
+    const int error = errno;
     if (!read) {
         output_close(false, true);
         say_failure(sounds_no_scratch, path.c_str());
