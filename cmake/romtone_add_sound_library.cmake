@@ -193,34 +193,82 @@ endfunction()
 
 # Claims the names that the library defines in C for it among the libraries of
 # this directory, which a program is likely to link together: two that define one
-# name would have it take one for the other. The names within one library
-# romtone-sounds checks. The suffixes are romtone-sounds' own (romtone_sound_names.cmake).
-#   _romtone_library_claim(<fn> <name> TABLE <table> PATHS <path>... IDS <id>...)
+# name would have it take one for the other. Each sound defines its id and the id
+# with each of romtone-sounds' suffixes (romtone_sound_names.cmake, made from its
+# one table of them); a far one also its parts' addresses and every
+# <id>_part<digits>, which are claimed as a pattern. The names within one library
+# romtone-sounds checks.
+#   _romtone_library_claim(<fn> <name> TABLE <table> FAR <bool> PATHS <path>... IDS <id>...)
 function(_romtone_library_claim fn name)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TABLE" "PATHS;IDS")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TABLE;FAR" "PATHS;IDS")
   get_property(count GLOBAL PROPERTY ROMTONE_SOUND_SUFFIX_count)
-  get_property(length GLOBAL PROPERTY ROMTONE_SOUND_SUFFIX_length)
-  get_property(rate GLOBAL PROPERTY ROMTONE_SOUND_SUFFIX_rate)
+  get_property(suffixes GLOBAL PROPERTY ROMTONE_SOUND_SUFFIXES)
+  get_property(parts GLOBAL PROPERTY ROMTONE_SOUND_SUFFIX_parts)
+  get_property(part GLOBAL PROPERTY ROMTONE_SOUND_SUFFIX_part)
+  if(arg_FAR)
+    list(APPEND suffixes ${parts})
+  endif()
   set(claims "${arg_TABLE}" "${arg_TABLE}${count}")
   set(owners "the table of ${name}" "the table of ${name}")
+  set(patterns "")
+  set(pattern_owners "")
   foreach(id path IN ZIP_LISTS arg_IDS arg_PATHS)
-    list(APPEND claims "${id}" "${id}${length}" "${id}${rate}")
-    list(APPEND owners "${path}" "${path}" "${path}")
-  endforeach()
-  foreach(claim owner IN ZIP_LISTS claims owners)
-    get_property(earlier DIRECTORY PROPERTY "ROMTONE_SOUND_NAME_${claim}")
-    if(NOT earlier)
-      set_property(DIRECTORY PROPERTY "ROMTONE_SOUND_NAME_${claim}" "${owner}")
-    elseif(owner MATCHES "^the table of ")
-      message(FATAL_ERROR "${fn}: ${name}: the library's table would take the name ${claim}, as ${earlier} does in "
-                          "this directory, and a program that links both would take one for the other; give the "
-                          "library another name")
-    else()
-      message(FATAL_ERROR "${fn}: ${name}: ${owner} would give the name ${claim}, as ${earlier} does in this "
-                          "directory, and a program that links both would take one for the other; name it "
-                          "otherwise with NAMES")
+    list(APPEND claims "${id}")
+    list(APPEND owners "${path}")
+    foreach(suffix IN LISTS suffixes)
+      list(APPEND claims "${id}${suffix}")
+      list(APPEND owners "${path}")
+    endforeach()
+    if(arg_FAR)
+      list(APPEND patterns "${id}${part}")
+      list(APPEND pattern_owners "${path}")
     endif()
   endforeach()
+  get_property(earlier_patterns DIRECTORY PROPERTY ROMTONE_SOUND_PART_PATTERNS)
+  get_property(earlier_names DIRECTORY PROPERTY ROMTONE_SOUND_NAMES)
+  foreach(claim owner IN ZIP_LISTS claims owners)
+    get_property(earlier DIRECTORY PROPERTY "ROMTONE_SOUND_NAME_${claim}")
+    set(shown "${claim}")
+    # A name that an earlier far sound's parts take: <id>_part and digits (an id is a
+    # C identifier, which a regular expression takes as it is).
+    foreach(prefix IN LISTS earlier_patterns)
+      if(NOT earlier AND claim MATCHES "^${prefix}[0-9]+$")
+        get_property(earlier DIRECTORY PROPERTY "ROMTONE_SOUND_PART_${prefix}")
+        set(shown "${claim} (a part of a far sound)")
+      endif()
+    endforeach()
+    _romtone_claim_refusal(${fn} "${name}" "${shown}" "${owner}" "${earlier}")
+    set_property(DIRECTORY PROPERTY "ROMTONE_SOUND_NAME_${claim}" "${owner}")
+    set_property(DIRECTORY APPEND PROPERTY ROMTONE_SOUND_NAMES "${claim}")
+  endforeach()
+  # An earlier name that this library's far parts would take.
+  foreach(prefix owner IN ZIP_LISTS patterns pattern_owners)
+    foreach(earlier_name IN LISTS earlier_names)
+      if(earlier_name MATCHES "^${prefix}[0-9]+$")
+        get_property(earlier DIRECTORY PROPERTY "ROMTONE_SOUND_NAME_${earlier_name}")
+        _romtone_claim_refusal(${fn} "${name}" "${earlier_name} (a part of a far sound)" "${owner}" "${earlier}")
+      endif()
+    endforeach()
+    set_property(DIRECTORY PROPERTY "ROMTONE_SOUND_PART_${prefix}" "${owner}")
+    set_property(DIRECTORY APPEND PROPERTY ROMTONE_SOUND_PART_PATTERNS "${prefix}")
+  endforeach()
+endfunction()
+
+# Fails, saying who else takes it, where claim, which owner would give, is taken
+# already (earlier names who takes it); else does nothing.
+#   _romtone_claim_refusal(<fn> <name> <claim> <owner> <earlier>)
+function(_romtone_claim_refusal fn name claim owner earlier)
+  if(NOT earlier)
+    return()
+  elseif(owner MATCHES "^the table of ")
+    message(FATAL_ERROR "${fn}: ${name}: the library's table would take the name ${claim}, as ${earlier} does in "
+                        "this directory, and a program that links both would take one for the other; give the "
+                        "library another name")
+  else()
+    message(FATAL_ERROR "${fn}: ${name}: ${owner} would give the name ${claim}, as ${earlier} does in this "
+                        "directory, and a program that links both would take one for the other; name it "
+                        "otherwise with NAMES")
+  endif()
 endfunction()
 
 # Adds a build step for each sound: romtone-sounds on the sound's own path, so that
@@ -299,6 +347,10 @@ endfunction()
 
 function(romtone_add_sound_library name)
   set(fn romtone_add_sound_library)
+  # The name is the folder of the library's files too.
+  if(name STREQUAL "")
+    message(FATAL_ERROR "${fn}: the library's name is empty; give it a name, which names its folder and header")
+  endif()
   cmake_parse_arguments(PARSE_ARGV 1 arg "NORMALIZE;NO_DITHER;FAR" "SECTION;RATE;GAIN;FIT;CODEC" "SOUNDS;NAMES")
   _romtone_library_arguments(${fn} "${name}")
   _romtone_sounds_tool(FUNCTION ${fn} TOOL tool)
@@ -326,7 +378,7 @@ function(romtone_add_sound_library name)
   _romtone_sound_names(FUNCTION ${fn} OWNER "${name}" DIR "${dir}" ARGUMENTS_FILE "${arguments}" TOOL ${tool}
                        CHECK_TARGET check_target LINES ${lines}
                        CHECK --check --header "${header}" ${form} ${shaping} ${fit})
-  _romtone_library_claim(${fn} "${name}" TABLE "${table}" PATHS ${paths} IDS ${ids})
+  _romtone_library_claim(${fn} "${name}" TABLE "${table}" FAR "${arg_FAR}" PATHS ${paths} IDS ${ids})
   _romtone_library_target("${name}" "${dir}" TOOL ${tool} HEADER "${header}" TABLE "${table}"
                           ARGUMENTS_FILE "${arguments}" CHECK_TARGET "${check_target}" IDS ${ids} FORM ${form})
 endfunction()

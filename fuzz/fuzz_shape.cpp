@@ -23,16 +23,18 @@ constexpr uint64_t most_frames = 1 << 18;
 // frames counted, and, normalized, nothing clipped.
 void shape_twice(sound_input* sound, const shape_options& options, uint64_t frames)
 {
-    std::vector<uint8_t> values;
-    std::vector<uint8_t> again;
+    value_store store;
     shape_report report;
     std::string error;
-    const bool shaped = shape_8bit(sound, options, values, report, error);
+    const bool shaped = shape_8bit(sound, options, store, report, error);
     check(shaped || !error.empty());
+    const std::vector<uint8_t> values = store_bytes(store);
+    store_close(store);
     if (!shaped) return;
     check(values.size() == shaped_frames(frames, sound_described(sound).sample_rate, report.to_rate));
     check(!options.normalize || report.clipped == 0);
-    check(shape_8bit(sound, options, again, report, error) && again == values);
+    check(shape_8bit(sound, options, store, report, error) && store_bytes(store) == values);
+    store_close(store);
 }
 
 }  // namespace

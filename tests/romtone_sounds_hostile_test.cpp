@@ -29,6 +29,7 @@ std::map<std::string, std::string> contents_of(const std::string& folder)
     for (const auto& entry : fs::recursive_directory_iterator(fs_path(folder))) {
         const std::u8string relative = fs::relative(entry.path(), fs_path(folder)).generic_u8string();
         const std::string name(relative.begin(), relative.end());
+        if (support::is_folder_lock(name)) continue;
         if (entry.is_symlink()) contents[name] = "link to " + fs::read_symlink(entry.path()).generic_string();
         else if (entry.is_directory()) contents[name] = "folder";
         else contents[name] = support::read_file(folder + "/" + name);

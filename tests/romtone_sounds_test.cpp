@@ -270,7 +270,7 @@ std::vector<refusal_case> sounds_refusals()
                      "--text writes romtone's text, which holds 8-bit values: it takes no --codec ima\n"};
          }},
         {"a rate that is no number", [](paths p) -> refused_run {
-             return {{"--rate", "8k", p.out, p.a}, "--rate takes a rate in Hz, a whole number from 1000 to 768000, not \"8k\"\n"};
+             return {{"--rate", "8k", p.out, p.a}, "--rate takes a rate in Hz, a whole number from 1000 to 488281, not \"8k\"\n"};
          }},
         {"a gain past 100 dB", [](paths p) -> refused_run {
              return {{"--gain", "101", p.out, p.a}, "--gain takes a gain in dB, a number from -100 to 100, not \"101\"\n"};

@@ -38,10 +38,16 @@ shaped shape_stream(FILE* stream, const shape_options& options, int bits = 8)
         return result;
     }
     sound_input* sound = sound_open(stream, result.error);
+    value_store store;
     if (sound != nullptr) {
-        result.ok = bits == 8 ? shape_8bit(sound, options, result.values, result.report, result.error)
-                              : shape_16bit(sound, options, result.samples, result.report, result.error);
+        result.ok = bits == 8 ? shape_8bit(sound, options, store, result.report, result.error)
+                              : shape_16bit(sound, options, store, result.report, result.error);
     }
+    const std::vector<uint8_t> bytes = store_bytes(store);
+    if (bits == 8) result.values = bytes;
+    result.samples.resize(bytes.size() / 2);
+    if (bits == 16 && !bytes.empty()) std::memcpy(result.samples.data(), bytes.data(), bytes.size());
+    store_close(store);
     sound_close(sound);
     return result;
 }
@@ -515,9 +521,10 @@ TEST(ShapeReadErrors, FailTheSound)
     sound_input* sound = sound_open(stream, error);
     ASSERT_NE(sound, nullptr) << error;
     ASSERT_TRUE(support::make_reads_fail(stream));
-    std::vector<uint8_t> values;
+    value_store values;
     shape_report report;
     EXPECT_FALSE(shape_8bit(sound, shape_options(), values, report, error));
+    store_close(values);
     EXPECT_EQ(error, "reading it failed");
     sound_close(sound);
     std::fclose(stream);
@@ -583,7 +590,12 @@ TEST(ShapePreview, SoxReadsTheValuesBack)
     make_reference();
     const shaped result = shape_file(file(reference), at_rate(5512));
     ASSERT_TRUE(result.ok) << result.error;
-    ASSERT_TRUE(write_preview(file("preview.wav").c_str(), result.values, 5512));
+    FILE* const preview = std::fopen(file("preview.wav").c_str(), "wb");
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview_begin(preview, result.values.size(), 5512));
+    preview_values(result.values.data(), result.values.size());
+    ASSERT_TRUE(preview_end());
+    ASSERT_EQ(std::fclose(preview), 0);
     const support::run_result info = support::shell("sox --i '" + file("preview.wav") + "'");
     EXPECT_NE(info.out.find("Channels       : 1"), std::string::npos) << info.out;
     EXPECT_NE(info.out.find("Sample Rate    : 5512"), std::string::npos) << info.out;
@@ -591,7 +603,8 @@ TEST(ShapePreview, SoxReadsTheValuesBack)
     const support::run_result raw = support::shell("sox '" + file("preview.wav") + "' -t u8 -");
     EXPECT_EQ(raw.out, std::string(result.values.begin(), result.values.end()));
     EXPECT_EQ(support::read_file(file("preview.wav")).size(), 44 + result.values.size());
-    EXPECT_FALSE(write_preview(file("no folder/preview.wav").c_str(), result.values, 5512));
+    EXPECT_FALSE(preview_begin(nullptr, result.values.size(), 5512));
+    EXPECT_FALSE(preview_begin(stdout, uint64_t(UINT32_MAX) + 1, 5512));
 }
 
 TEST(ShapeFormats, NameWhatThisLibsndfileReads)

@@ -2,6 +2,7 @@
 // the programs): a stereo file written here read back as the mean of its channels, and
 // resampled to the frames the count gives.
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -47,11 +48,14 @@ TEST(SoundInput, ReadsAStereoFileAsTheMeanOfItsChannels)
 
     shape_options options;
     options.dither = false;
-    std::vector<int16_t> samples;
-    std::vector<uint8_t> values;
+    value_store store;
     shape_report report;
-    ASSERT_TRUE(shape_16bit(sound, options, samples, report, error)) << error;
-    ASSERT_TRUE(shape_8bit(sound, options, values, report, error)) << error;
+    ASSERT_TRUE(shape_16bit(sound, options, store, report, error)) << error;
+    const std::vector<uint8_t> bytes = store_bytes(store);
+    std::vector<int16_t> samples(bytes.size() / 2);
+    std::memcpy(samples.data(), bytes.data(), bytes.size());
+    ASSERT_TRUE(shape_8bit(sound, options, store, report, error)) << error;
+    std::vector<uint8_t> values = store_bytes(store);
     ASSERT_EQ(samples.size(), 1000u);
     ASSERT_EQ(values.size(), 1000u);
     for (int frame = 0; frame < 1000; ++frame) {
@@ -61,8 +65,9 @@ TEST(SoundInput, ReadsAStereoFileAsTheMeanOfItsChannels)
     }
 
     options.rate = 8000;
-    ASSERT_TRUE(shape_8bit(sound, options, values, report, error)) << error;
-    EXPECT_EQ(values.size(), shaped_frames(1000, 22050, 8000));
+    ASSERT_TRUE(shape_8bit(sound, options, store, report, error)) << error;
+    EXPECT_EQ(store.count, shaped_frames(1000, 22050, 8000));
+    store_close(store);
     EXPECT_EQ(report.to_rate, 8000u);
     sound_close(sound);
     std::fclose(stream);

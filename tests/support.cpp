@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "c_array.h"
+#include "folder_lock.h"
 
 namespace support {
 
@@ -68,10 +69,17 @@ std::vector<std::string> entries_of(const std::string& folder)
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(fs_path(folder))) {
         const std::u8string name = entry.path().filename().u8string();
+        if (is_folder_lock(std::string(name.begin(), name.end()))) continue;
         names.emplace_back(name.begin(), name.end());
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+bool is_folder_lock(const std::string& relative)
+{
+    const size_t name = relative.find_last_of("/\\") + 1;
+    return relative.compare(name, std::string::npos, folder_lock_name) == 0;
 }
 
 void write_file(const std::string& path, const std::string& bytes)

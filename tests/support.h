@@ -54,7 +54,11 @@ struct scratch {
 };
 
 // The names of the entries in a folder, sorted.
+// The names in folder, sorted, but romtone-sounds' lock (folder_lock.h): the folder's
+// own once a run has written there, and no output.
 std::vector<std::string> entries_of(const std::string& folder);
+// Whether the path names romtone-sounds' lock.
+bool is_folder_lock(const std::string& relative);
 void write_file(const std::string& path, const std::string& bytes);
 std::string read_file(const std::string& path);
 bool exists(const std::string& path);

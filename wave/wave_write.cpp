@@ -6,6 +6,8 @@
 
 namespace romtone {
 FILE* out_stream = nullptr;
+// Whether the writer opened out_stream, and so closes it.
+bool out_owned = false;
 wave_header out_header = [] {
     wave_header header = blank_header;
     header.audio_format = wave_format_pcm;
@@ -88,6 +90,18 @@ int wave_open_write(const char* path, const wave_info& info)
     if (!header_fits(info)) return 0;
     out_stream = open_wave_file(path, "wb");
     if (out_stream == nullptr) return 0;
+    out_owned = true;
+    written_bytes = 0;
+    write_header(info);
+    return 1;
+}
+
+int wave_open_write_stream(FILE* stream, const wave_info& info)
+{
+    wave_close_write();
+    if (!header_fits(info) || stream == nullptr) return 0;
+    out_stream = stream;
+    out_owned = false;
     written_bytes = 0;
     write_header(info);
     return 1;
@@ -129,7 +143,7 @@ int wave_close_write()
     if (out_stream == nullptr) return 0;
     const bool sized = fix_sizes();
     const bool written = !std::ferror(out_stream);
-    const bool closed = std::fclose(out_stream) == 0;
+    const bool closed = out_owned ? std::fclose(out_stream) == 0 : std::fflush(out_stream) == 0;
     out_stream = nullptr;
     return sized && written && closed ? 1 : 0;
 }

@@ -119,6 +119,13 @@ void c_array_values(const int16_t* samples, int count) { append_values<int16_t, 
 
 void c_array_bytes(const uint8_t* bytes, int count) { append_values<uint8_t, byte_shown>(bytes, count); }
 
+uint64_t c_array_text_bytes(uint64_t count)
+{
+    // The first value takes a tab and " 0xNN", as joined_length; each that starts a line two more.
+    if (count == 0) return 0;
+    return count * joined_length + (count - 1) / values_per_line * (line_start_length - joined_length);
+}
+
 bool c_array_end()
 {
     if (text_length > sizeof text_block - sizeof ending) flush_block();

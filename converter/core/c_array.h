@@ -19,5 +19,7 @@ void c_array_begin(FILE* out, const char* name, const char* type = c_array_type)
 void c_array_values(const int16_t* samples, int count);
 // Appends count bytes as they are, after those already appended.
 void c_array_bytes(const uint8_t* bytes, int count);
+// The bytes of the text of count values, between the declaration and the end.
+uint64_t c_array_text_bytes(uint64_t count);
 // Ends the text and flushes it. Returns false if any write or the flush failed.
 bool c_array_end();

@@ -55,19 +55,13 @@ uint64_t ima_array_count() { return taken; }
 
 uint64_t ima_array_bytes(uint64_t frames) { return ima_encoded_size(static_cast<size_t>(frames)); }
 
-std::vector<uint8_t> ima_array_encoded(const std::vector<int16_t>& samples)
-{
-    std::vector<uint8_t> bytes(ima_encoded_size(samples.size()));
-    ima_encode(samples.data(), samples.size(), bytes.data(), search);
-    return bytes;
-}
+void ima_array_encode(const int16_t* samples, size_t count, uint8_t* out) { ima_encode(samples, count, out, search); }
 
-std::vector<uint8_t> ima_pin_values(const std::vector<int16_t>& samples)
+void ima_pin_values(const int16_t* samples, size_t count, uint8_t* values)
 {
-    const std::vector<uint8_t> bytes = ima_array_encoded(samples);
-    std::vector<int16_t> decoded(samples.size());
-    ima_decode(bytes.data(), decoded.size(), decoded.data());
-    std::vector<uint8_t> values(decoded.size());
-    std::transform(decoded.begin(), decoded.end(), values.begin(), ima_pin_value);
-    return values;
+    static uint8_t bytes[ima_pin_block / ROMTONE_IMA_BLOCK_SAMPLES * ROMTONE_IMA_BLOCK_BYTES];
+    static int16_t decoded[ima_pin_block];
+    ima_encode(samples, count, bytes, search);
+    ima_decode(bytes, count, decoded);
+    std::transform(decoded, decoded + count, values, ima_pin_value);
 }

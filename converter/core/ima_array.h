@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "romtone_ima.h"
+
 inline constexpr char ima_array_type[] = "const unsigned char";
 
 // Starts the array's text on out, as c_array_begin does.
@@ -21,8 +23,11 @@ uint64_t ima_array_count();
 
 // The bytes of the array of frames samples, for a fit (rate_fit's array_bytes).
 uint64_t ima_array_bytes(uint64_t frames);
-// The IMA ADPCM bytes of samples, as the array holds them.
-std::vector<uint8_t> ima_array_encoded(const std::vector<int16_t>& samples);
-// The 8-bit values a player puts out at the pin for the IMA ADPCM of samples, as a
-// preview holds them.
-std::vector<uint8_t> ima_pin_values(const std::vector<int16_t>& samples);
+// Writes the ima_encoded_size(count) IMA ADPCM bytes of count samples to out, as the
+// array holds them. Blocks are encoded alone: a sound may be encoded a few whole
+// blocks at a time.
+void ima_array_encode(const int16_t* samples, size_t count, uint8_t* out);
+// Writes to values the count 8-bit values that a player puts out at the pin for the
+// IMA ADPCM of samples, as a preview holds them; count at most ima_pin_block.
+inline constexpr size_t ima_pin_block = 16 * ROMTONE_IMA_BLOCK_SAMPLES;
+void ima_pin_values(const int16_t* samples, size_t count, uint8_t* values);

@@ -1,10 +1,15 @@
 // A sound's values as a file to listen to before flashing: 8-bit mono PCM WAV at the
-// sound's rate, holding exactly the values its array holds.
+// sound's rate, holding exactly the values its array holds. It is written on a stream
+// of the caller's, the output file's, which takes the preview's name only when whole.
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <cstdio>
 
-// Writes path (UTF-8 on Windows, as the wave library takes names). False where the file
-// cannot be made or some byte did not reach it, or the values pass a wave file's sizes.
-bool write_preview(const char* path, const std::vector<uint8_t>& values, uint32_t rate);
+// Starts the preview of count values on out. False, writing nothing, where count
+// passes what a wave file's sizes hold.
+bool preview_begin(FILE* out, uint64_t count, uint32_t rate);
+// Appends count values after those appended already.
+void preview_values(const uint8_t* values, size_t count);
+// Ends the preview; out stays open. False where some byte did not reach it.
+bool preview_end();

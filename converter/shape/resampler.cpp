@@ -48,13 +48,18 @@ struct resampler {
     soxr_t soxr;
 };
 
+bool resampler_takes(uint32_t from_rate, uint32_t to_rate, std::string& error)
+{
+    if (from_rate != 0 && to_rate != 0 && from_rate <= to_rate * widest_ratio && to_rate <= from_rate * widest_ratio)
+        return true;
+    error = "resampling from " + std::to_string(from_rate) + " to " + std::to_string(to_rate) +
+            " Hz is refused: the rates are more than " + std::to_string(widest_ratio) + " times apart";
+    return false;
+}
+
 resampler* resampler_open(uint32_t from_rate, uint32_t to_rate, std::string& error)
 {
-    if (from_rate == 0 || to_rate == 0 || from_rate > to_rate * widest_ratio || to_rate > from_rate * widest_ratio) {
-        error = "resampling from " + std::to_string(from_rate) + " to " + std::to_string(to_rate) +
-                " Hz is refused: the rates are more than " + std::to_string(widest_ratio) + " times apart";
-        return nullptr;
-    }
+    if (!resampler_takes(from_rate, to_rate, error)) return nullptr;
     if (!soxr_ready(error)) return nullptr;
     const soxr_io_spec_t io = calls.io_spec(SOXR_FLOAT32_I, SOXR_FLOAT32_I);
     const soxr_quality_spec_t quality = calls.quality_spec(quality_recipe, 0);

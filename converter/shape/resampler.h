@@ -14,6 +14,9 @@
 
 struct resampler;
 
+// Whether the rates are ones resampler_open takes, as far as can be told before
+// loading libsoxr; false, with error saying why, where they are more than 256 times apart.
+bool resampler_takes(uint32_t from_rate, uint32_t to_rate, std::string& error);
 // Returns null, with error saying why, when libsoxr cannot be loaded or refuses the
 // rates, or they are more than 256 times apart.
 resampler* resampler_open(uint32_t from_rate, uint32_t to_rate, std::string& error);

@@ -95,14 +95,18 @@ double gain_of(double decibels) { return exponential(decibels / 20 * ln10); }
 
 double decibels_of(double gain) { return 20 * logarithm(gain) / ln10; }
 
-// The mean of each frame's channels; a value that is no number is silence.
-void mix(const float* frames, size_t count, size_t channels, float* mono)
+// The mean of each frame's channels; a value that is no number is silence. peak
+// becomes the largest size of any channel's value so far.
+void mix(const float* frames, size_t count, size_t channels, float* mono, float& peak)
 {
     for (size_t frame = 0; frame < count; ++frame) {
         double sum = 0;
         for (size_t channel = 0; channel < channels; ++channel) {
             const float value = frames[frame * channels + channel];
-            if (!std::isnan(value)) sum += std::clamp(value, -largest_sample, largest_sample);
+            if (std::isnan(value)) continue;
+            const float kept = std::clamp(value, -largest_sample, largest_sample);
+            peak = std::max(peak, kept < 0 ? -kept : kept);
+            sum += kept;
         }
         mono[frame] = static_cast<float>(sum / static_cast<double>(channels));
     }
@@ -131,11 +135,12 @@ bool resample(resampler* rate, const float* in, size_t count, std::vector<float>
 
 // Gives sink exactly out_frames samples: the first in_frames frames of the sound from
 // its start, mixed, resampled to to_rate where that is not its own rate, then cut, or
-// padded with silence.
+// padded with silence. peak becomes the largest size of a value read.
 template <class Sink>
 bool run_pipeline(sound_input* sound, uint32_t to_rate, uint64_t in_frames, uint64_t out_frames, Sink& sink,
-                  std::string& error)
+                  float& peak, std::string& error)
 {
+    peak = 0;
     if (!sound_rewind(sound, error)) return false;
     const sound_source& source = sound_described(sound);
     const size_t channels = source.channels;
@@ -160,7 +165,7 @@ bool run_pipeline(sound_input* sound, uint32_t to_rate, uint64_t in_frames, uint
             break;
         }
         const auto count = static_cast<size_t>(got);
-        mix(frames.data(), count, channels, mono.data());
+        mix(frames.data(), count, channels, mono.data(), peak);
         read += count;
         if (rate == nullptr) give(mono.data(), count);
         else ok = resample(rate, mono.data(), count, resampled, give, error);
@@ -197,12 +202,14 @@ struct quantizer {
     levels range;
     double gain;
     bool dither;
-    std::vector<Value>& out;
+    value_store& out;
     uint64_t noise = dither_seed;
     uint64_t clipped = 0;
 
     void operator()(const float* samples, size_t count)
     {
+        Value block[resampled_block];
+        size_t held = 0;
         for (size_t i = 0; i < count; ++i) {
             // The level is floor(rounded): truncated, and one less for a negative fraction.
             const double rounded = gain * (samples[i] * range.scale) + (dither ? next_dither(noise) : 0.0) + 0.5;
@@ -214,8 +221,13 @@ struct quantizer {
                 level = static_cast<int>(rounded);
                 if (level > rounded) --level;
             }
-            out.push_back(value_of(level));
+            block[held++] = value_of(level);
+            if (held == resampled_block) {
+                store_append(out, block, held);
+                held = 0;
+            }
         }
+        store_append(out, block, held);
     }
 
     // romtone's 8-bit values are unsigned, with silence at 0x80.
@@ -226,8 +238,18 @@ struct quantizer {
     }
 };
 
+// The width a sound's peak is judged at: its own levels', or for finer ones (24 bits,
+// floats) its 16-bit copy's.
+int judged_bits(int level_bits) { return level_bits != 0 ? level_bits : 16; }
+
+// The peak in steps of those levels, to the nearest.
+double peak_steps(float peak, int bits)
+{
+    return static_cast<double>(static_cast<int64_t>(static_cast<double>(peak) * static_cast<double>(1 << (bits - 1)) + 0.5));
+}
+
 template <class Value>
-bool shape(sound_input* sound, const shape_options& options, const levels& range, int bits, std::vector<Value>& out,
+bool shape(sound_input* sound, const shape_options& options, const levels& range, int bits, value_store& out,
            shape_report& report, std::string& error)
 {
     const sound_source& source = sound_described(sound);
@@ -246,21 +268,34 @@ bool shape(sound_input* sound, const shape_options& options, const levels& range
         return false;
     }
     bool dither = options.dither;
+    bool dither_only = false;
+    float peak = 0;
     if (options.normalize) {
-        gain_bound peak{range, dither};
-        if (!run_pipeline(sound, to_rate, static_cast<uint64_t>(in_frames), out_frames, peak, error)) return false;
-        gain = std::isinf(peak.bound) ? 1.0 : peak.bound * (1.0 - normalize_margin);
+        gain_bound bound{range, dither};
+        if (!run_pipeline(sound, to_rate, static_cast<uint64_t>(in_frames), out_frames, bound, peak, error))
+            return false;
+        // Dither alone is no sound to bring up: raised, it would be full-scale noise.
+        dither_only = peak_steps(peak, judged_bits(source.level_bits)) <= shape_dither_steps;
+        gain = std::isinf(bound.bound) || dither_only ? 1.0 : bound.bound * (1.0 - normalize_margin);
+        gain = std::min(gain, gain_of(shape_largest_gain_db));
     } else {
         // Values that are levels of the output already, unchanged, need no dither.
         dither = dither && !(source.level_bits != 0 && source.level_bits <= bits && source.channels == 1 &&
                              to_rate == source.sample_rate && gain == 1.0);
     }
-    out.clear();
-    out.reserve(static_cast<size_t>(out_frames));
+    if (!store_open(out, sizeof(Value))) {
+        error = "no scratch file can be made for its values";
+        return false;
+    }
     quantizer<Value> quantize{range, gain, dither, out};
-    if (!run_pipeline(sound, to_rate, static_cast<uint64_t>(in_frames), out_frames, quantize, error)) return false;
-    report = {source.format,         source.channels, source.sample_rate, to_rate,          bits,
-              decibels_of(gain), options.normalize, dither,          quantize.clipped, out_frames};
+    if (!run_pipeline(sound, to_rate, static_cast<uint64_t>(in_frames), out_frames, quantize, peak, error)) return false;
+    if (!store_finish(out)) {
+        error = "its values could not be written to a scratch file";
+        return false;
+    }
+    report = {source.format,     source.channels,   source.sample_rate, to_rate,          bits,       decibels_of(gain),
+              options.normalize, dither,            quantize.clipped,   out_frames,       dither_only,
+              judged_bits(source.level_bits), peak_steps(peak, judged_bits(source.level_bits))};
     return true;
 }
 
@@ -275,16 +310,16 @@ uint64_t shaped_frames(uint64_t frames, uint32_t from_rate, uint32_t to_rate)
     return std::max<uint64_t>(1, seconds * to_rate + (rest * to_rate + from_rate / 2) / from_rate);
 }
 
-bool shape_8bit(sound_input* sound, const shape_options& options, std::vector<uint8_t>& values, shape_report& report,
+bool shape_8bit(sound_input* sound, const shape_options& options, value_store& values, shape_report& report,
                 std::string& error)
 {
-    return shape(sound, options, levels_8, 8, values, report, error);
+    return shape<uint8_t>(sound, options, levels_8, 8, values, report, error);
 }
 
-bool shape_16bit(sound_input* sound, const shape_options& options, std::vector<int16_t>& samples,
-                 shape_report& report, std::string& error)
+bool shape_16bit(sound_input* sound, const shape_options& options, value_store& samples, shape_report& report,
+                 std::string& error)
 {
-    return shape(sound, options, levels_16, 16, samples, report, error);
+    return shape<int16_t>(sound, options, levels_16, 16, samples, report, error);
 }
 
 std::string shape_summary(const shape_report& report)
@@ -298,7 +333,12 @@ std::string shape_summary(const shape_report& report)
     if (report.from_rate != report.to_rate)
         part(std::to_string(report.from_rate) + " Hz resampled to " + std::to_string(report.to_rate) + " Hz");
     else part("at " + std::to_string(report.from_rate) + " Hz");
-    if (report.normalized || report.gain_db != 0.0) {
+    if (report.dither_only) {
+        char peak[128];
+        std::snprintf(peak, sizeof peak, "a peak of %.0f %s at %d bits, dither and no sound: not normalized, left as it is",
+                      report.peak_steps, report.peak_steps == 1 ? "step" : "steps", report.peak_bits);
+        part(peak);
+    } else if (report.normalized || report.gain_db != 0.0) {
         char gain[48];
         std::snprintf(gain, sizeof gain, "%sgain %+.1f dB", report.normalized ? "normalized, " : "", report.gain_db);
         part(gain);

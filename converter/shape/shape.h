@@ -6,12 +6,13 @@
 //     sound_input* sound = sound_open(stream, error);
 //     shape_options options;
 //     options.rate = 8000;
-//     std::vector<uint8_t> values;
+//     value_store values;
 //     shape_report report;
 //     if (!shape_8bit(sound, options, values, report, error)) { /* error says why */ }
 //     puts(shape_summary(report).c_str());
 //
-// The input is read a block at a time: memory grows with the output only. The same
+// The input is read a block at a time and the output kept in a scratch file: memory
+// does not grow with the sound. The same
 // input and options give the same values on every run: dither comes from a fixed seed,
 // restarted for each sound.
 #pragma once
@@ -21,11 +22,20 @@
 #include <vector>
 
 #include "sound_input.h"
+#include "value_store.h"
+
+// The largest gain, up or down, in dB: --gain's limit, and normalize's.
+inline constexpr unsigned shape_largest_gain_db = 100;
+// A sound whose peak is no more than this many steps of its own levels holds only
+// dither (sox's "silence" is one step of it): normalize leaves it as it is.
+inline constexpr double shape_dither_steps = 2;
 
 struct shape_options {
     uint32_t rate = 0;       // the output's rate; 0 keeps the sound's own
     double gain_db = 0;      // not applied where normalize is
-    bool normalize = false;  // the peak to full scale after resampling and dither, clipping nothing
+    // The peak to full scale after resampling and dither, clipping nothing, raising by
+    // no more than shape_largest_gain_db; a sound of dither alone is left as it is.
+    bool normalize = false;
     bool dither = true;      // TPDF dither where the sound has finer values than the output; else rounding
     // The frames of the sound as sound_count_frames gave them (to a fit, say): the output
     // is cut or padded to shaped_frames of them. -1: counted here.
@@ -44,6 +54,9 @@ struct shape_report {
     bool dithered;        // else rounded
     uint64_t clipped;     // values past full scale, clipped
     uint64_t frames;      // of the output
+    bool dither_only;     // normalize left it as it is: its peak is dither
+    int peak_bits;        // the width its peak is judged at: its own levels', or 16
+    double peak_steps;    // its peak in steps of that width
 };
 
 // The most frames a shaped sound has: what a wave file's and romtone's 32-bit counts hold.
@@ -54,13 +67,14 @@ inline constexpr uint64_t shape_max_frames = UINT32_MAX;
 // and at least 1 where frames is not 0.
 uint64_t shaped_frames(uint64_t frames, uint32_t from_rate, uint32_t to_rate);
 
-// The sound from its first frame, shaped into shaped_frames(frames) values. False, with
-// error saying why, where reading or resampling fails, libsoxr cannot be loaded, or the
-// output would pass shape_max_frames; values are then not to be used.
-bool shape_8bit(sound_input* sound, const shape_options& options, std::vector<uint8_t>& values, shape_report& report,
+// The sound from its first frame, shaped into shaped_frames(frames) values, opened in
+// values and read from the first. False, with error saying why, where reading or
+// resampling fails, libsoxr cannot be loaded, the output would pass shape_max_frames,
+// or no scratch file takes it; values are then not to be used.
+bool shape_8bit(sound_input* sound, const shape_options& options, value_store& values, shape_report& report,
                 std::string& error);
-bool shape_16bit(sound_input* sound, const shape_options& options, std::vector<int16_t>& samples,
-                 shape_report& report, std::string& error);
+bool shape_16bit(sound_input* sound, const shape_options& options, value_store& samples, shape_report& report,
+                 std::string& error);
 
 // One line, without a line end, saying what was done: "WAV (Microsoft), Signed 24 bit
 // PCM: 2 channels mixed into one, 44100 Hz resampled to 8000 Hz, gain +3.0 dB,

@@ -322,7 +322,8 @@ bool open_file(sound_input& sound, std::string& error)
 std::chrono::nanoseconds sound_time_allowed(int64_t bytes)
 {
     constexpr int64_t mib = 1 << 20;
-    return sound_base_time + std::chrono::nanoseconds(sound_time_per_mib) * bytes / mib;
+    // In milliseconds: nanoseconds times the bytes of a file of 4 GB pass 64 bits.
+    return sound_base_time + std::chrono::milliseconds(sound_time_per_mib) * bytes / mib;
 }
 
 sound_input* sound_open(FILE* stream, std::string& error)

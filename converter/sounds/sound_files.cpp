@@ -7,6 +7,7 @@
 #include "c_array.h"
 #include "ima_array.h"
 #include "output_file.h"
+#include "preview_file.h"
 #include "romtone_ima.h"
 #include "romtone_sound.h"
 #include "sound_library_names.h"
@@ -220,10 +221,37 @@ constexpr size_t far_part_bytes = largest_avr_object;
 // stay below 64 KiB. The ";" ends the line before the flags gcc would add.
 const char far_section[] = "__attribute__((section(\".romtone_far,\\\"ax\\\",@progbits;\"), used, externally_visible))\n";
 
+// Gives give(bytes, count) the bytes of the array that array's values make, a piece at
+// a time: the 8-bit values as they are, or the samples as IMA ADPCM, a few whole
+// blocks at a time. False where the values could not be read back.
+template <class Give>
+bool array_pieces(const sound_library& library, const sound_array& array, Give give)
+{
+    constexpr size_t blocks = 16;
+    static int16_t samples[blocks * ROMTONE_IMA_BLOCK_SAMPLES];
+    static uint8_t bytes[blocks * ROMTONE_IMA_BLOCK_SAMPLES];
+    const bool ima = library.codec == sound_codec::ima;
+    if (!store_rewind(array.values)) return false;
+    for (size_t got; (got = store_read(array.values, ima ? static_cast<void*>(samples) : bytes, sizeof samples / 2)) > 0;) {
+        if (!ima) {
+            give(bytes, got);
+            continue;
+        }
+        ima_array_encode(samples, got, bytes);
+        give(bytes, static_cast<size_t>(ima_array_bytes(got)));
+    }
+    return !array.values.failed;
+}
+
+// The bytes of the array that array's values make.
+uint64_t array_byte_count(const sound_library& library, const sound_array& array)
+{
+    return library.codec == sound_codec::ima ? ima_array_bytes(array.values.count) : array.values.count;
+}
+
 // Writes folder/<id>.c of a far sound: its bytes in parts, their addresses and the
 // constants, its length in 32 bits.
-bool write_far_file(const sound_library& library, const sound_entry& sound, const std::vector<uint8_t>& bytes,
-                    uint32_t rate, uint64_t samples)
+bool write_far_file(const sound_library& library, const sound_entry& sound, const sound_array& array)
 {
     std::string path;
     FILE* const out = open_in(library, sound_file_name(sound, false), path);
@@ -235,27 +263,49 @@ bool write_far_file(const sound_library& library, const sound_entry& sound, cons
     bool written = true;
     std::setvbuf(out, nullptr, _IONBF, 0);
     errno = 0;
-    for (size_t at = 0, part = 0; written && at < bytes.size(); at += far_part_bytes, ++part) {
-        const std::string part_name = sound.id + part_suffix + std::to_string(part);
+    size_t part = 0;
+    size_t in_part = 0;  // the bytes of the part being written; 0 where none is begun
+    const auto begin_part = [&] {
+        const std::string part_name = sound.id + part_suffix + std::to_string(part++);
         std::fputs(far_section, out);
         c_array_begin(out, part_name.c_str(), words_of(library).type);
-        c_array_bytes(bytes.data() + at, static_cast<int>(std::min(far_part_bytes, bytes.size() - at)));
-        written = c_array_end();
         longs += "\\n.long " + part_name;
-    }
+    };
+    const bool read = array_pieces(library, array, [&](const uint8_t* bytes, size_t count) {
+        while (written && count > 0) {
+            if (in_part == 0) begin_part();
+            const size_t piece = std::min(count, far_part_bytes - in_part);
+            c_array_bytes(bytes, static_cast<int>(piece));
+            bytes += piece;
+            count -= piece;
+            in_part += piece;
+            if (in_part == far_part_bytes) {
+                written = c_array_end();
+                in_part = 0;
+            }
+        }
+    });
+    if (written && in_part > 0) written = c_array_end();
     const int error = errno;
+    if (!read) {
+        output_close(false, true);
+        say_failure(sounds_no_scratch, sound.path);
+        return false;
+    }
     // Only the assembler gives a table a symbol's whole flash address: C's pointers
     // have 16 bits there. In .rodata, as the file's other constants, which the
     // start-up code's __do_copy_data copies to RAM: gcc names it for its own data,
     // and this for this.
-    const auto count = static_cast<unsigned long>((bytes.size() + far_part_bytes - 1) / far_part_bytes);
+    const uint64_t byte_count = array_byte_count(library, array);
+    const auto count = static_cast<unsigned long>(part);
     const std::string parts_name = sound.id + parts_suffix;
     const char* const parts = parts_name.c_str();
     std::fprintf(out,
                  "__asm__(\".section .rodata.%s,\\\"a\\\",@progbits\\n.global %s\\n"
                  ".type %s, @object\\n.size %s, %lu\\n%s:%s\\n.global __do_copy_data\\n.previous\");\n",
                  parts, parts, parts, parts, 4 * count, parts, longs.c_str());
-    define_constants(out, library, sound.id, unsigned_long_text(bytes.size()), rate, unsigned_long_text(samples));
+    define_constants(out, library, sound.id, unsigned_long_text(byte_count), array.rate,
+                     unsigned_long_text(array.values.count));
     return close_written(out, path, written, written ? 0 : error);
 }
 
@@ -263,26 +313,54 @@ bool write_far_file(const sound_library& library, const sound_entry& sound, cons
 
 bool write_sound_array(const sound_library& library, const sound_entry& sound, const sound_array& array)
 {
-    if (library.far) {
-        if (library.codec == sound_codec::pcm) return write_far_file(library, sound, array.values, array.rate, array.values.size());
-        return write_far_file(library, sound, ima_array_encoded(array.samples), array.rate, array.samples.size());
-    }
-    const auto write = [&library, &array](FILE* out, const char* name) {
+    if (library.far) return write_far_file(library, sound, array);
+    bool read = true;
+    const auto write = [&library, &array, &read](FILE* out, const char* name) {
         std::setvbuf(out, nullptr, _IONBF, 0);
-        if (library.codec == sound_codec::ima) {
-            ima_array_begin(out, name);
-            for (size_t done = 0; done < array.samples.size(); done += conversion_block_samples)
-                ima_array_samples(array.samples.data() + done,
-                                  static_cast<int>(std::min<size_t>(conversion_block_samples, array.samples.size() - done)));
-            return ima_array_end() ? conversion_failure::none : conversion_failure::cannot_write;
+        const bool ima = library.codec == sound_codec::ima;
+        if (ima) ima_array_begin(out, name);
+        else c_array_begin(out, name);
+        // The samples go to the IMA writer, which counts them, and encodes them as array_pieces does.
+        static int16_t samples[conversion_block_samples];
+        static uint8_t values[conversion_block_samples];
+        read = store_rewind(array.values);
+        for (size_t got; read && (got = store_read(array.values, ima ? static_cast<void*>(samples) : values,
+                                                     conversion_block_samples)) > 0;) {
+            if (ima) ima_array_samples(samples, static_cast<int>(got));
+            else c_array_bytes(values, static_cast<int>(got));
         }
-        c_array_begin(out, name);
-        for (size_t done = 0; done < array.values.size(); done += conversion_block_samples)
-            c_array_bytes(array.values.data() + done,
-                          static_cast<int>(std::min<size_t>(conversion_block_samples, array.values.size() - done)));
-        return c_array_end() ? conversion_failure::none : conversion_failure::cannot_write;
+        read = read && !array.values.failed;
+        const bool ended = ima ? ima_array_end() : c_array_end();
+        return !read ? conversion_failure::cannot_read : ended ? conversion_failure::none : conversion_failure::cannot_write;
     };
     return write_array_file(library, sound, false, array.rate, write, [] {});
+}
+
+bool write_sound_preview(const std::string& path, const sound_library& library, const sound_array& array)
+{
+    FILE* const out = open_written(path);
+    if (out == nullptr) return false;
+    errno = 0;
+    bool written = preview_begin(out, array.values.count, array.rate);
+    static int16_t samples[ima_pin_block];
+    static uint8_t values[ima_pin_block];
+    const bool ima = library.codec == sound_codec::ima;
+    bool read = store_rewind(array.values);
+    for (size_t got; written && read && (got = store_read(array.values, ima ? static_cast<void*>(samples) : values,
+                                                           ima_pin_block)) > 0;) {
+        // What the board plays: the values, or the IMA ADPCM decoded at the pin.
+        if (ima) ima_pin_values(samples, got, values);
+        preview_values(values, got);
+    }
+    read = read && !array.values.failed;
+    written = preview_end() && written;
+    const int error = errno;
+    if (!read) {
+        output_close(false, true);
+        say_failure(sounds_no_scratch, path.c_str());
+        return false;
+    }
+    return close_written(out, path, written, written ? 0 : error);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "conversion.h"
 #include "sound_names.h"
+#include "value_store.h"
 
 // What a library's arrays hold: romtone's 8-bit values, or IMA ADPCM's blocks.
 enum class sound_codec { pcm, ima };
@@ -43,12 +44,15 @@ bool write_sound_file(const sound_library& library, const sound_entry& sound, co
 // A sound's array made already: in PCM, its 8-bit values; in IMA ADPCM, the 16-bit
 // samples the encoder takes.
 struct sound_array {
-    const std::vector<uint8_t>& values;
-    const std::vector<int16_t>& samples;
+    value_store& values;
     uint32_t rate;
 };
 // Writes folder/<id>.c holding the array in the library's codec (far: in parts).
 bool write_sound_array(const sound_library& library, const sound_entry& sound, const sound_array& array);
+// Writes the sound's preview at path: the array's values, or in IMA ADPCM the values
+// its decoding gives at the pin. Returns false, having printed why, where it was not
+// written whole; one that would not change is left as it was.
+bool write_sound_preview(const std::string& path, const sound_library& library, const sound_array& array);
 // Writes the header and the table's C file. Returns false, having printed why, when
 // either could not be written whole.
 bool write_library_header(const sound_library& library, const std::vector<sound_entry>& sounds);

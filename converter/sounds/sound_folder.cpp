@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "file_identity.h"
+#include "folder_lock.h"
 #include "host_file.h"
 #include "sound_files.h"
 #include "sound_messages.h"
@@ -154,11 +155,15 @@ void say_unread(const folder_list& list)
 
 }  // namespace
 
-int folder_list_read(const std::string& folder, std::vector<std::string>& outputs,
-                     const std::vector<const char*>& inputs, folder_list& list)
+namespace {
+
+// Reads list.path into list.stale, the listed files that outputs leaves out. 1 where
+// one the run would remove is one of inputs.
+int read_stale(folder_list& list, const std::vector<std::string>& outputs, const std::vector<const char*>& inputs)
 {
-    list.folder = folder;
-    list.path = folder + "/" + folder_list_name;
+    const std::string& folder = list.folder;
+    list.stale.clear();
+    list.unread = list_trouble::none;
     std::vector<listed_file> listed;
     read_list(list, listed);
     std::sort(listed.begin(), listed.end(), by_name);
@@ -174,8 +179,30 @@ int folder_list_read(const std::string& folder, std::vector<std::string>& output
         const std::string path = folder + "/" + file.name;
         if (as_listed(path, file)) removed.push_back(path);
     }
-    outputs.push_back(list.path);
     return removals_check(removed, inputs);
+}
+
+}  // namespace
+
+int folder_list_read(const std::string& folder, std::vector<std::string>& outputs,
+                     const std::vector<const char*>& inputs, folder_list& list)
+{
+    list.folder = folder;
+    list.path = folder + "/" + folder_list_name;
+    const int status = read_stale(list, outputs, inputs);
+    outputs.push_back(list.path);
+    return status;
+}
+
+int folder_list_lock(folder_list& list, const std::vector<std::string>& outputs, const std::vector<const char*>& inputs)
+{
+    errno = 0;
+    if (!folder_lock(list.folder.c_str())) {
+        const std::string lock = list.folder + "/" + folder_lock_name;
+        return say_failure(sounds_cannot_lock, lock.c_str(), system_reason(errno));
+    }
+    // Another run may have written the folder since the list was first read.
+    return read_stale(list, outputs, inputs);
 }
 
 int folder_list_write(const folder_list& list, const std::vector<std::string>& outputs)

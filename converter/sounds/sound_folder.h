@@ -46,6 +46,10 @@ struct folder_list {
 // a file the run would remove is one of inputs.
 int folder_list_read(const std::string& folder, std::vector<std::string>& outputs,
                      const std::vector<const char*>& inputs, folder_list& list);
+// Once the folder exists, before the run writes anything: waits for the folder's lock
+// (folder_lock.h), holds it to the end of the process, and reads the list again,
+// as another run may have written it since.
+int folder_list_lock(folder_list& list, const std::vector<std::string>& outputs, const std::vector<const char*>& inputs);
 // Once the run has written outputs: removes each stale file that is still as listed
 // and says so, says which it keeps, and writes the list of the files the run wrote
 // in the folder itself (and of those that could not be removed).

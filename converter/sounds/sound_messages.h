@@ -4,6 +4,7 @@
 #pragma once
 
 #include "romtone_sound.h"
+#include "shape.h"
 
 // The limits the lines below state, each given to its line's %u.
 // The longest name of a sound, which names its C file too (with a suffix, well
@@ -16,17 +17,24 @@ inline constexpr unsigned longest_argument_line = 8192;
 // hold at least as many bytes).
 inline constexpr unsigned longest_path = 4095;
 inline constexpr unsigned longest_file_name = 255;
+// The fastest rate any player plays, in Hz: the Pico's, one value a PWM period of its
+// 125 MHz clock (the AVR players stop at 62500 Hz). A sound's array is never faster.
+inline constexpr unsigned highest_played_rate = 488281;
 // The rates --rate takes, in Hz, and the gains --gain takes, from -largest_gain_db up.
 inline constexpr unsigned lowest_rate = 1000;
-inline constexpr unsigned highest_rate = 768000;
-inline constexpr unsigned largest_gain_db = 100;
+inline constexpr unsigned highest_rate = highest_played_rate;
+inline constexpr unsigned largest_gain_db = shape_largest_gain_db;
+// The largest C text of one sound that is written unless --large is given, in MiB:
+// larger ones are a mistake far more often than a wish (hours of sound, a rate
+// given wrong), and take minutes and gigabytes.
+inline constexpr unsigned largest_text_mib = 256;
 // The fewest bytes --fit takes.
 inline constexpr unsigned fewest_fit_bytes = 1;
 // The most bytes avr-gcc allows one object: a sound's array in .progmem.data, and
 // so each part of a far sound.
 inline constexpr unsigned largest_avr_object = ROMTONE_PART_BYTES;
 
-inline constexpr char message_sounds_usage[] = "usage: romtone-sounds [--codec pcm|ima] [--section SECTION | --far] [--header FILE.h] [--rate HZ | --fit BYTES] [--gain DB | --normalize] [--no-dither] [--preview FOLDER] DIR [ID=]SOUND...\n";
+inline constexpr char message_sounds_usage[] = "usage: romtone-sounds [--codec pcm|ima] [--section SECTION | --far] [--header FILE.h] [--rate HZ | --fit BYTES] [--gain DB | --normalize] [--no-dither] [--large] [--preview FOLDER] DIR [ID=]SOUND...\n";
 // --version: the version, then each kind of file this build reads (libsndfile's name
 // and extension), or why it reads only romtone's own.
 inline constexpr char sounds_version[] = "romtone-sounds %s\n";
@@ -38,6 +46,18 @@ inline constexpr char sounds_version_romtone_only[] =
 inline constexpr char sounds_bad_rate[] = "%s takes a rate in Hz, a whole number from %u to %u, not \"%s\"\n";
 inline constexpr char sounds_bad_gain[] = "%s takes a gain in dB, a number from -%u to %u, not \"%s\"\n";
 inline constexpr char sounds_bad_fit[] = "%s takes a number of bytes, a whole number from %u up, not \"%s\"\n";
+inline constexpr char sounds_empty_preview[] =
+    "--preview takes a folder, and an empty name is none (it would put the previews at the root)\n";
+inline constexpr char sounds_rate_too_high[] =
+    "the sound %s would play at %u Hz, more than the %u Hz of the fastest player (the Pico's; AVR's stop at 62500 "
+    "Hz): give --rate to bring it down\n";
+// The sound, its text's bytes, its rate, and largest_text_mib.
+inline constexpr char sounds_text_too_large[] =
+    "the sound %s would take %llu bytes of C text at %u Hz, more than the %u MiB written without --large: give "
+    "--large to write it, or --rate or --fit to make it smaller\n";
+inline constexpr char sounds_no_scratch[] =
+    "can't keep the values of the sound %s in a scratch file: the folder of temporary files is full or cannot be "
+    "written\n";
 inline constexpr char sounds_rate_with_fit[] = "--rate and --fit both set the rate: give one of them\n";
 inline constexpr char sounds_gain_with_normalize[] =
     "--normalize sets the gain itself, the peak at full scale: give --gain or --normalize, not both\n";
@@ -107,6 +127,10 @@ inline constexpr char sounds_header_outside[] =
 inline constexpr char sounds_header_device[] =
     "the header's name \"%s\" holds \"%s\", the name of a device on Windows (aux, con, nul, prn, com1 to com9, lpt1 to "
     "lpt9), which no file can have\n";
+inline constexpr char sounds_header_empty_folder[] = "the header's name \"%s\" holds a folder with no name (\"//\")\n";
+inline constexpr char sounds_pipe_wav_only[] =
+    "the sound %s comes through a pipe, which romtone-sounds reads as a PCM wave file only, unless --rate, --fit, "
+    "--gain or --normalize shape it: give it as a file, or with one of them\n";
 inline constexpr char sounds_header_long_name[] =
     "the header's name \"%s\" holds a name of more than %u bytes, which no file system takes\n";
 inline constexpr char sounds_text_with_header[] =
@@ -145,6 +169,8 @@ inline constexpr char sounds_list_not_written[] =
     "line %u of the list %s is not as romtone-sounds writes it: the list removes nothing, and a new one replaces it\n";
 inline constexpr char sounds_list_unreadable[] =
     "can't read the list %s: %s: it removes nothing, and a new one replaces it\n";
+inline constexpr char sounds_cannot_lock[] =
+    "can't lock %s, which keeps other runs from writing the folder at once: %s\n";
 inline constexpr char sounds_cannot_remove[] = "can't remove the file %s: %s\n";
 
 inline constexpr char sounds_cannot_read[] = "can't read the sound %s\n";

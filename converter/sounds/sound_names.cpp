@@ -163,6 +163,8 @@ int header_name_check(const char* header)
         const size_t end = std::min(path.find('/', start), path.size());
         const std::string part(path.substr(start, end - start));
         if (part == "..") return say_failure(sounds_header_outside, header);
+        // "include//x.h": a folder with no name.
+        if (part.empty() && end < path.size()) return say_failure(sounds_header_empty_folder, header);
         if (is_device_name(part)) return say_failure(sounds_header_device, header, part.c_str());
         if (part.size() > longest_file_name) return say_failure(sounds_header_long_name, header, longest_file_name);
         start = end + 1;

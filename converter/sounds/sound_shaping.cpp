@@ -4,10 +4,12 @@
 #include <cstdio>
 
 #include "host_file.h"
+#include "c_array.h"
 #include "ima_array.h"
 #include "info.h"
 #include "messages.h"
 #include "rate_fit.h"
+#include "resampler.h"
 #include "sound_input.h"
 #include "sound_messages.h"
 #include "watchdog.h"
@@ -98,8 +100,12 @@ int check_sound(const sound_entry& sound, const run_shaping& run, bool changes, 
             plan.rate = record.file.info.sample_rate;
             return 0;
         }
-        if (run.texts || !refused_for_form(record.file) || !rereadable)
-            return say_refusal(sound, refused, record);
+        if (run.texts || !refused_for_form(record.file)) return say_refusal(sound, refused, record);
+        // What romtone read of a pipe is gone: libsndfile could not read it from its start.
+        if (!rereadable) {
+            say_refusal(sound, refused, record);
+            return say_failure(sounds_pipe_wav_only, sound.path);
+        }
     }
     std::string error;
     int64_t frames = -1;
@@ -152,6 +158,23 @@ int progmem_check(const sound_entry& sound, const run_shaping& run, const sound_
                 static_cast<unsigned long long>(fit.bytes), fit_lowest_rate);
 }
 
+// Refuses a sound whose array a player cannot play (a rate past the fastest player's)
+// or whose C text would pass largest_text_mib, unless run takes large ones.
+int array_check(const sound_entry& sound, const run_shaping& run, const sound_plan& plan)
+{
+    if (plan.to_rate > highest_played_rate)
+        return say_failure(sounds_rate_too_high, sound.path, plan.to_rate, highest_played_rate);
+    // Refused before libsndfile is asked, which cannot even open a file of 2^31 Hz or more.
+    std::string error;
+    if (plan.to_rate != plan.rate && !resampler_takes(plan.rate, plan.to_rate, error))
+        return say_failure(sounds_shaping_failed, sound.path, error.c_str());
+    const uint64_t bytes = array_bytes_of(run)(shaped_frames(plan.frames, plan.rate, plan.to_rate));
+    const uint64_t text = c_array_text_bytes(bytes);
+    if (run.large || text <= uint64_t{largest_text_mib} << 20) return 0;
+    return say_failure(sounds_text_too_large, sound.path, static_cast<unsigned long long>(text), plan.to_rate,
+                       largest_text_mib);
+}
+
 // Shapes a sound that libsndfile reads (in, or opened again here) into plan.values,
 // saying what was done.
 int shape_sound(const sound_entry& sound, const run_shaping& run, sound_plan& plan, shaped_input& in)
@@ -162,10 +185,13 @@ int shape_sound(const sound_entry& sound, const run_shaping& run, sound_plan& pl
     options.rate = plan.to_rate;
     options.frames = static_cast<int64_t>(plan.frames);
     shape_report report;
-    const bool shaped = run.ima ? shape_16bit(in.sound, options, plan.samples, report, error)
+    const bool shaped = run.ima ? shape_16bit(in.sound, options, plan.values, report, error)
                                 : shape_8bit(in.sound, options, plan.values, report, error);
     in.close();
-    if (!shaped) return say_failure(sounds_shaping_failed, sound.path, error.c_str());
+    if (!shaped) {
+        store_close(plan.values);
+        return say_failure(sounds_shaping_failed, sound.path, error.c_str());
+    }
     plan.shaped = true;
     say(sounds_shaped, sound.path, shape_summary(report).c_str());
     return 0;
@@ -203,6 +229,7 @@ int plan_sounds(const std::vector<sound_entry>& sounds, const run_shaping& run, 
     }
     bool record_open = one && plans[0].romtone_reads;
     int status = choose_rates(run, plans);
+    for (size_t i = 0; status == 0 && i < sounds.size(); ++i) status = array_check(sounds[i], run, plans[i]);
     for (size_t i = 0; status == 0 && run.progmem && i < sounds.size(); ++i) status = progmem_check(sounds[i], run, plans[i]);
     for (size_t i = 0; status == 0 && i < sounds.size(); ++i) {
         sound_plan& plan = plans[i];
@@ -214,25 +241,32 @@ int plan_sounds(const std::vector<sound_entry>& sounds, const run_shaping& run, 
     if (status != 0) {
         lone.close();
         if (record_open) conversion_abandon(record);
+        for (sound_plan& plan : plans) store_close(plan.values);
     }
     return status;
 }
 
 bool romtone_read(const sound_entry& sound, conversion& record, bool samples, sound_plan& plan)
 {
-    plan.values.clear();
-    plan.samples.clear();
     const auto take_values = [](const int16_t* read, int count, void* context) {
-        auto& out = *static_cast<std::vector<uint8_t>*>(context);
+        uint8_t values[conversion_block_samples];
         // romtone's value of a sample: its high byte, offset by 128.
-        for (int i = 0; i < count; ++i) out.push_back(static_cast<uint8_t>((static_cast<uint16_t>(read[i]) >> 8) ^ 0x80));
+        for (int i = 0; i < count; ++i) values[i] = static_cast<uint8_t>((static_cast<uint16_t>(read[i]) >> 8) ^ 0x80);
+        store_append(*static_cast<value_store*>(context), values, static_cast<size_t>(count));
     };
     const auto take_samples = [](const int16_t* read, int count, void* context) {
-        auto& out = *static_cast<std::vector<int16_t>*>(context);
-        out.insert(out.end(), read, read + count);
+        store_append(*static_cast<value_store*>(context), read, static_cast<size_t>(count));
     };
-    if (samples ? conversion_read(record, take_samples, &plan.samples) : conversion_read(record, take_values, &plan.values))
-        return true;
-    say_failure(sounds_cannot_read, sound.path);
+    if (!store_open(plan.values, samples ? 2 : 1)) {
+        conversion_abandon(record);
+        say_failure(sounds_no_scratch, sound.path);
+        return false;
+    }
+    const bool read = samples ? conversion_read(record, take_samples, &plan.values)
+                              : conversion_read(record, take_values, &plan.values);
+    const bool kept = store_finish(plan.values);
+    if (read && kept) return true;
+    store_close(plan.values);
+    say_failure(read ? sounds_no_scratch : sounds_cannot_read, sound.path);
     return false;
 }

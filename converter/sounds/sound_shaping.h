@@ -10,6 +10,7 @@
 
 #include "conversion.h"
 #include "shape.h"
+#include "value_store.h"
 #include "sound_names.h"
 
 struct run_shaping {
@@ -18,6 +19,7 @@ struct run_shaping {
     bool texts = false;    // --text: romtone's reader alone, and its refusals
     bool ima = false;      // the arrays are IMA ADPCM, encoded from 16-bit samples
     bool progmem = false;  // the arrays go to .progmem.data, where an object holds at most largest_avr_object bytes
+    bool large = false;    // --large: a sound's text may pass largest_text_mib
 };
 
 struct sound_plan {
@@ -25,9 +27,10 @@ struct sound_plan {
     uint64_t frames;      // the sound's own, as its reader counts them
     uint32_t rate;        // the sound's own
     uint32_t to_rate;     // its array's
-    bool shaped;          // values (in IMA ADPCM, samples) holds the array, shaped
-    std::vector<uint8_t> values;
-    std::vector<int16_t> samples;
+    bool shaped;          // values holds the array, shaped
+    // The array's values (in IMA ADPCM, the 16-bit samples the encoder takes), once
+    // shaped or read; in a scratch file, which memory does not hold.
+    value_store values;
 };
 
 // Reads and checks every sound, fits the rate, and shapes the sounds that need it,
@@ -40,6 +43,6 @@ int plan_sounds(const std::vector<sound_entry>& sounds, const run_shaping& run, 
 // status, having printed why not, with nothing left open.
 int open_sound(const sound_entry& sound, conversion& record);
 // What romtone reads of the sound that record has open, which it closes: into
-// plan.values the values romtone writes, or (samples) into plan.samples its 16-bit
-// samples. False, having printed why, where reading them failed.
+// plan.values the values romtone writes, or (samples) its 16-bit samples. False,
+// having printed why, where reading them failed.
 bool romtone_read(const sound_entry& sound, conversion& record, bool samples, sound_plan& plan);

@@ -90,6 +90,19 @@ bool whole_number(const char* text, uint64_t low, uint64_t high, uint64_t& numbe
     return *text != '\0' && number >= low;
 }
 
+// A signed decimal number with an optional fraction ("-3", "+1.5"), and nothing else:
+// no space, hexadecimal or exponent, which strtod would take as well.
+bool decimal_number(const char* text, double& number)
+{
+    const char* digits = text + (*text == '-' || *text == '+');
+    const size_t whole = std::strspn(digits, "0123456789");
+    const char* rest = digits + whole;
+    if (*rest == '.') rest += 1 + std::strspn(rest + 1, "0123456789");
+    if (whole == 0 || *rest != '\0' || rest[-1] == '.') return false;
+    number = std::strtod(text, nullptr);
+    return true;
+}
+
 // The value of a shaping option (--rate, --gain, --fit) into options; false where the
 // option is none of them; status the exit status of a value that is refused.
 bool shaping_option(const char* option, const char* value, run_options& options, int& status)
@@ -106,10 +119,8 @@ bool shaping_option(const char* option, const char* value, run_options& options,
             status = say_failure(sounds_bad_fit, option, fewest_fit_bytes, value);
         options.shaping.fit = number;
     } else if (std::strcmp(option, "--gain") == 0) {
-        char* end = nullptr;
-        shape.gain_db = std::strtod(value, &end);
         const double largest = largest_gain_db;
-        if (*value == '\0' || *end != '\0' || !(shape.gain_db >= -largest && shape.gain_db <= largest))
+        if (!decimal_number(value, shape.gain_db) || !(shape.gain_db >= -largest && shape.gain_db <= largest))
             status = say_failure(sounds_bad_gain, option, largest_gain_db, largest_gain_db, value);
     } else {
         return false;
@@ -145,6 +156,7 @@ int read_option(int argc, char** argv, int& i, run_options& options)
     else if (std::strcmp(option, "--header-only") == 0) options.part = run_part::header_only;
     else if (std::strcmp(option, "--text") == 0) options.texts = true;
     else if (std::strcmp(option, "--far") == 0) options.far = true;
+    else if (std::strcmp(option, "--large") == 0) options.shaping.large = true;
     else if (std::strcmp(option, "--codec") == 0) {
         const char* const codec = argv[++i];
         if (std::strcmp(codec, "pcm") != 0 && std::strcmp(codec, "ima") != 0) return say_failure(sounds_unknown_codec, codec);
@@ -180,6 +192,7 @@ int options_check(const run_options& options)
 {
     // An empty DIR would put the files at the root.
     if (options.arguments.size() < 2 || options.arguments[0].empty()) return say_failure(message_sounds_usage);
+    if (options.preview != nullptr && *options.preview == '\0') return say_failure(sounds_empty_preview);
     if (options.far && (options.texts || options.section != nullptr)) return say_failure(sounds_far_with_text_or_section);
     if (options.texts && (options.header_given || options.section != nullptr || options.part == run_part::header_only))
         return say_failure(sounds_text_with_header);
@@ -218,28 +231,6 @@ bool is_section_name(const char* name)
     return *name != '\0' && std::strspn(name, allowed) == std::strlen(name);
 }
 
-// The one conversion open at a time.
-conversion record;
-
-// Writes a sound's C file, and its preview where there is one: from the values it was
-// shaped to, or romtone's text as romtone writes it from the sound that record has open.
-bool write_sound(const run_options& options, const sound_library& library, const sound_entry& sound, sound_plan& plan)
-{
-    // A far sound's parts are cut from its array, made whole first.
-    if (options.preview == nullptr && !plan.shaped && !library.far) return write_sound_file(library, sound, record, options.texts);
-    const bool ima = library.codec == sound_codec::ima;
-    if (!plan.shaped && !romtone_read(sound, record, ima, plan)) return false;
-    if (!write_sound_array(library, sound, {plan.values, plan.samples, plan.to_rate})) return false;
-    if (options.preview == nullptr) return true;
-    // What the board plays: the values, or the IMA ADPCM decoded at the pin.
-    if (ima) plan.values = ima_pin_values(plan.samples);
-    const std::string path = preview_file(options.preview, sound);
-    errno = 0;
-    if (write_preview(path.c_str(), plan.values, plan.to_rate)) return true;
-    say_failure(sounds_cannot_write, path.c_str(), system_reason(errno));
-    return false;
-}
-
 // A run as its options give it: the sounds, the library they make, and the files
 // it reads and writes.
 struct sound_run {
@@ -252,6 +243,44 @@ struct sound_run {
     std::vector<const char*> inputs;
     folder_list list;
 };
+
+// The one conversion open at a time.
+conversion record;
+
+// Whether a sound's array is written from its values, read whole first: where it was
+// shaped, has a preview, or is far (its parts are cut from it); else romtone's
+// conversion writes it as it reads it.
+bool from_values(const run_options& options, const sound_library& library, const sound_plan& plan)
+{
+    return plan.shaped || options.preview != nullptr || library.far;
+}
+
+// Reads into plan.values what romtone reads of a sound that is not shaped, where its
+// array is written from its values; the sound is opened here unless it is the one
+// sound, open from its check.
+int read_values(const run_options& options, const sound_run& run, size_t i, sound_plan& plan)
+{
+    if (plan.shaped || !from_values(options, run.library, plan) || plan.values.file != nullptr) return 0;
+    if (run.sounds.size() > 1)
+        if (const int status = open_sound(run.sounds[i], record)) return status;
+    return romtone_read(run.sounds[i], record, run.library.codec == sound_codec::ima, plan) ? 0 : 1;
+}
+
+// Writes a sound's C file: from the values it was shaped to or read into, or
+// romtone's text as romtone writes it from the sound, opened here unless it is the one
+// sound, open from its check.
+int write_sound(const run_options& options, const sound_run& run, size_t i, sound_plan& plan)
+{
+    const sound_entry& sound = run.sounds[i];
+    if (!from_values(options, run.library, plan)) {
+        if (run.sounds.size() > 1)
+            if (const int status = open_sound(sound, record)) return status;
+        return write_sound_file(run.library, sound, record, options.texts) ? 0 : 1;
+    }
+    const bool written = write_sound_array(run.library, sound, {plan.values, plan.to_rate});
+    store_close(plan.values);
+    return written ? 0 : 1;
+}
 
 // The section's, the header's and the sounds' names: returns 0 with run's sounds and
 // library made, or the exit status of a name that cannot be used.
@@ -287,24 +316,31 @@ int files_check(const run_options& options, sound_run& run)
 }
 
 // Writes the run's files. Every sound is checked, and shaped where it needs it,
-// before any file is written; one sound is read once. Returns the exit status.
+// before any file is written; one sound is read once. Every preview is written
+// before the first C file: a run that fails on a preview leaves the C files, which
+// a build compiles, as they were. Returns the exit status.
 int write_run(const run_options& options, sound_run& run)
 {
-    const bool one = run.sounds.size() == 1;
     std::vector<sound_plan> plans;
     if (run.with_sounds)
         if (const int status = plan_sounds(run.sounds, options.shaping, record, plans)) return status;
-    const bool record_open = one && run.with_sounds && !plans[0].shaped;
-    if (const int status = output_folders_make(run.outputs)) {
-        if (record_open) conversion_abandon(record);
-        return status;
+    int status = output_folders_make(run.outputs);
+    if (status == 0 && run.keeps_list) status = folder_list_lock(run.list, run.outputs, run.inputs);
+    for (size_t i = 0; status == 0 && options.preview != nullptr && i < run.sounds.size(); ++i) {
+        status = read_values(options, run, i, plans[i]);
+        if (status == 0 && !write_sound_preview(preview_file(options.preview, run.sounds[i]), run.library,
+                                                {plans[i].values, plans[i].to_rate}))
+            status = 1;
     }
-    for (size_t i = 0; run.with_sounds && i < run.sounds.size(); ++i) {
-        if (!one && !plans[i].shaped)
-            if (const int status = open_sound(run.sounds[i], record)) return status;
-        if (!write_sound(options, run.library, run.sounds[i], plans[i])) return 1;
-        plans[i].values = {};
-        plans[i].samples = {};
+    for (size_t i = 0; status == 0 && run.with_sounds && i < run.sounds.size(); ++i) {
+        status = read_values(options, run, i, plans[i]);
+        if (status == 0) status = write_sound(options, run, i, plans[i]);
+    }
+    for (sound_plan& plan : plans) store_close(plan.values);
+    if (status != 0) {
+        // The one sound, open from its check, where nothing read it.
+        conversion_abandon(record);
+        return status;
     }
     if (run.with_header && !write_library_header(run.library, run.sounds)) return 1;
     return run.keeps_list ? folder_list_write(run.list, run.outputs) : 0;

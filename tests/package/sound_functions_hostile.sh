@@ -74,6 +74,12 @@ romtone_add_sound_library(one SOUNDS beep.wav NAMES two)\nromtone_add_sound_libr
 romtone_add_sound_library(two SOUNDS click.wav)\nromtone_add_sound_library(one SOUNDS beep.wav NAMES two)|romtone_add_sound_library: one: @/beep.wav would give the name two, as the table of two does in this directory, and a program that links both would take one for the other; name it otherwise with NAMES
 romtone_add_sound_library(one SOUNDS beep.wav NAMES tone)\nromtone_add_sound_library(two SOUNDS click.wav NAMES tone_rate)|romtone_add_sound_library: two: @/click.wav would give the name tone_rate, as @/beep.wav does in this directory, and a program that links both would take one for the other; name it otherwise with NAMES
 romtone_add_sound_library(one SOUNDS beep.wav)\nromtone_add_sound_library(two SOUNDS click.wav NAMES one_count)|romtone_add_sound_library: two: @/click.wav would give the name one_count, as the table of one does in this directory, and a program that links both would take one for the other; name it otherwise with NAMES
+romtone_add_sound_library(one SOUNDS beep.wav NAMES m_wav)\nromtone_add_sound_library(two SOUNDS click.wav NAMES m_wav_codec)|romtone_add_sound_library: two: @/click.wav would give the name m_wav_codec, as @/beep.wav does in this directory
+romtone_add_sound_library(one SOUNDS beep.wav NAMES tone)\nromtone_add_sound_library(two SOUNDS click.wav NAMES tone_samples)|romtone_add_sound_library: two: @/click.wav would give the name tone_samples, as @/beep.wav does
+romtone_add_sound_library(one SOUNDS beep.wav NAMES m FAR)\nromtone_add_sound_library(two SOUNDS click.wav NAMES m_parts)|romtone_add_sound_library: two: @/click.wav would give the name m_parts, as @/beep.wav does
+romtone_add_sound_library(one SOUNDS beep.wav NAMES m FAR)\nromtone_add_sound_library(two SOUNDS click.wav NAMES m_part12)|romtone_add_sound_library: two: @/click.wav would give the name m_part12 (a part of a far sound), as @/beep.wav does
+romtone_add_sound_library(two SOUNDS click.wav NAMES m_part0)\nromtone_add_sound_library(one SOUNDS beep.wav NAMES m FAR)|romtone_add_sound_library: one: @/beep.wav would give the name m_part0 (a part of a far sound), as @/click.wav does
+romtone_add_sound_library("" SOUNDS beep.wav)|romtone_add_sound_library: the library's name is empty
 CASES
 
 # A build folder holding "#": one error, which says so, and nothing written in the project.

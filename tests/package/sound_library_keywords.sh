@@ -126,7 +126,7 @@ while IFS='|' read -r keywords message; do
     tr -s ' \n' '  ' <"$scratch/configure.log" | grep -qF -- "romtone_add_sound_library: sounds: $message" \
         || { cat "$scratch/configure.log" >&2; fail "$keywords: no '$message'"; }
 done <<'CASES'
-RATE 100|--rate takes a rate in Hz, a whole number from 1000 to 768000, not "100"
+RATE 100|--rate takes a rate in Hz, a whole number from 1000 to 488281, not "100"
 GAIN 300|--gain takes a gain in dB, a number from -100 to 100, not "300"
 FIT 0|--fit takes a number of bytes, a whole number from 1 up, not "0"
 CASES

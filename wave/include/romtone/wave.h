@@ -24,6 +24,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 
 // The shape of a file. A frame_count of 0 means the file cannot be used.
 struct wave_info {
@@ -134,6 +135,10 @@ unsigned wave_sample_bytes(uint16_t bits_per_sample);
 // when the data or the bytes a second would not fit the header's 32-bit fields; 1
 // otherwise.
 int wave_open_write(const char* path, const wave_info& info);
+// The same on a stream of the caller's, open for writing at its start (one that a
+// safe output gives, say), which wave_close_write flushes and leaves open for the
+// caller to close. Returns 0, writing nothing, for the same infos, or a null stream.
+int wave_open_write_stream(FILE* stream, const wave_info& info);
 void wave_write_sample(int16_t sample);
 void wave_write_samples(const int16_t* samples, int count);
 void wave_write_stereo(const stereo_sample& sample);
