@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # romtone::arduino of the installed package, a static library, in firmware of
 # one's own for the Uno (tests/package/vectors_project, warnings as errors):
-# beside the firmware's own Timer1 compare interrupt, romtone_play links, and
+# beside the firmware's own Timer2 overflow interrupt, romtone_play links, and
 # the vector in the image is the firmware's (its ISR increments its counter),
 # with nothing of romtone_start; with romtone_start too, the link fails,
-# "multiple definition of `__vector_11'", as romtone_start's object brings the
+# "multiple definition of `__vector_9'", as romtone_start's object brings the
 # vector it plays from.
 #   avr_vectors.sh BUILD_DIR SOURCE_DIR
 source "$(dirname "$0")/common.sh"
@@ -25,11 +25,11 @@ fi
 # address (objdump may name it by another symbol there, as __data_end).
 compares=$(avr-nm "$elf" | awk '$3 == "compares" {print "0x" substr($1, 5)}')
 [[ -n $compares ]] || fail "own_vector.elf has no compares"
-avr-objdump -d "$elf" | awk '/<__vector_11>:/,/^$/' | grep -qiE "sts[[:space:]]+$compares," \
-    || fail "own_vector.elf's Timer1 compare vector is not the firmware's own"
+avr-objdump -d "$elf" | awk '/<__vector_9>:/,/^$/' | grep -qiE "sts[[:space:]]+$compares," \
+    || fail "own_vector.elf's Timer2 overflow vector is not the firmware's own"
 if cmake --build "$project" --target own_vector_and_start >"$scratch/start.log" 2>&1; then
-    fail "a firmware with its own Timer1 compare vector links romtone_start"
+    fail "a firmware with its own Timer2 overflow vector links romtone_start"
 fi
-grep -q "multiple definition of \`__vector_11'" "$scratch/start.log" \
+grep -q "multiple definition of \`__vector_9'" "$scratch/start.log" \
     || { cat "$scratch/start.log" >&2; fail "romtone_start beside the firmware's vector fails for another reason"; }
 echo "PASS"

@@ -21,8 +21,8 @@
 # beep.wav and chime.wav, and with SOUNDS of the test's own, three values at
 # 1 Hz then a tone from sox at 22050 Hz. At 488281 Hz, the highest rate the
 # player keeps (a sample shorter than a PWM period has no whole one to check
-# the duty over), every value in order and the mean interval are checked, with
-# a sound at 488282 Hz before it that the player skips. Held up for longer than
+# the duty over), every value in order and the mean interval are checked
+# (romtone-sounds refuses a sound above it). Held up for longer than
 # a sample, as another interrupt would hold it up, the player takes the samples
 # it is late for at once, and keeps the values and the mean interval.
 #
@@ -115,9 +115,8 @@ check_writes() {
         || fail "GPIO 15 did not play $(basename "$2") alone at its rate"
 }
 top=$(python3 -c 'print(bytes(i * 37 % 256 for i in range(2000)).hex())')
-wave_util write "$scratch/over.wav" 1 1020 488282
 wave_util write "$scratch/top.wav" 1 "$top" 488281
-pico_build emulated -DSOUNDS="$scratch/over.wav;$scratch/top.wav"
+pico_build emulated -DSOUNDS="$scratch/top.wav"
 run_pico "$scratch/top.vcd" 1
 check_writes "$scratch/top.vcd" "$scratch/top.wav"
 

@@ -376,7 +376,7 @@ bool romtone_play_sound(const struct romtone_sound* sound_to_play)
 /* The values of a PCM array: one a sample. */
 bool romtone_play(const char* values, unsigned int length, unsigned long rate)
 {
-    static const unsigned char pcm = ROMTONE_CODEC_PCM;
+    unsigned char pcm = ROMTONE_CODEC_PCM; /* on the stack: no byte of RAM's data */
     unsigned long samples = length;
     const struct romtone_sound sound_to_play = {values, &length, &rate, &pcm, &samples, 0};
     if (values == 0 || rate == 0 || rate > ROMTONE_MAX_RATE) return false;

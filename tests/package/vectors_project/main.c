@@ -1,4 +1,4 @@
-/* Counts Timer1's compare matches in an interrupt of its own, and plays a few
+/* Counts Timer2's overflows in an interrupt of its own, and plays a few
  * values with romtone_play; with WITH_START, also with romtone_start. */
 #include <avr/interrupt.h>
 #include <avr/pgmspace.h>
@@ -12,7 +12,7 @@ static const unsigned char values_codec = ROMTONE_CODEC_PCM;
 
 volatile unsigned int compares;
 
-ISR(TIMER1_COMPA_vect)
+ISR(TIMER2_OVF_vect)
 {
     ++compares;
 }
