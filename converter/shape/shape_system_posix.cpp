@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 #include <sys/stat.h>
+#include <unistd.h>
 
 void* library_load(const library_names& names, std::string& error)
 {
@@ -49,3 +50,20 @@ bool stream_seek(FILE* stream, int64_t offset, int whence) { return fseeko(strea
 int64_t stream_tell(FILE* stream) { return ftello(stream); }
 
 FILE* scratch_stream() { return std::tmpfile(); }
+
+int stderr_redirect(FILE* file)
+{
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    if (saved < 0 || dup2(fileno(file), STDERR_FILENO) >= 0) return saved;
+    close(saved);
+    return -1;
+}
+
+void stderr_restore(int saved)
+{
+    if (saved < 0) return;
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+}
