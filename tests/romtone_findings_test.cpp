@@ -1,7 +1,7 @@
 // The inputs in fuzz/findings, each of which once made a command hang, crash or fail a
 // check, through the three commands that read sounds: each answers within the time it
-// allows libsndfile on a file of that size, with status 0 or 1, and a refusal leaves
-// nothing behind.
+// allows libsndfile on a file of that size, with status 0 or 1 and nothing on standard
+// error, and a refusal leaves nothing behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,6 +62,8 @@ TEST_P(Finding, EachCommandAnswersInTimeAndARefusalLeavesNothing)
         EXPECT_LE(std::chrono::steady_clock::now() - start, bound);
         EXPECT_GE(run.status, 0) << run.out << run.err;
         EXPECT_LE(run.status, 1) << run.out << run.err;
+        // What libsndfile's decoders print stays off the terminal.
+        EXPECT_EQ(run.err, "");
         if (run.status == 1 && !command.info) {
             EXPECT_EQ(dir.entries(), std::vector<std::string>{});
         }

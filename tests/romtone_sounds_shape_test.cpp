@@ -1,12 +1,14 @@
 // romtone-sounds on sounds of every kind that sox and ffmpeg make: each becomes a C
 // file that a real compiler builds, holding the values its preview holds as Python's
-// wave module reads it; the same bytes on every run; and a file romtone converts
-// still as romtone writes it.
+// wave module reads it; the same bytes on every run; a file romtone converts still as
+// romtone writes it; and a broken MP3 said in romtone-sounds' lines alone.
+#include <cstdio>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "interop.h"
+#include "sound_messages.h"
 #include "support.h"
 
 using support::read_file;
@@ -172,6 +174,57 @@ TEST(SoundsShaped, AFileRomtoneConvertsIsRomtonesText)
     const auto preview = interop::tool({"python3", WAVE_UTIL, "values", dir.path("preview/voice_wav.wav")});
     const auto romtone = interop::tool({"python3", WAVE_UTIL, "text_values", dir.path("voice.wav.txt")});
     EXPECT_EQ(preview.out, romtone.out);
+}
+
+// How a line of format begins for the sound path: up to its last %s.
+std::string line_start(const char* format, const std::string& path)
+{
+    std::string line(std::snprintf(nullptr, 0, format, path.c_str(), ""), '\0');
+    std::snprintf(line.data(), line.size() + 1, format, path.c_str(), "");
+    return line.substr(0, line.size() - 1);
+}
+
+// An MP3 with bytes of its middle overwritten: libmpg123, under libsndfile, prints its
+// notes on standard error as it looks for the next frame, and gives up past 1024 bytes
+// of none. Its lines never reach the terminal as it printed them: a run that reads
+// the sound drops them, and one that fails says the last of them as its own lines on
+// the sound.
+TEST(SoundsShaped, ABrokenMp3GivesRomtoneSoundsLinesAlone)
+{
+    REQUIRE_SHAPING_TOOLS();
+    const std::string mp3 = read_file(sounds_folder().path("mp3.mp3"));
+    const struct {
+        const char* name;
+        size_t junk;  // the bytes of 0x55 over the middle of the file
+        int status;
+    } cases[] = {{"resynced", 400, 0}, {"given_up", 2048, 1}};
+    for (const auto& broken : cases) {
+        SCOPED_TRACE(broken.name);
+        const support::scratch dir;
+        const std::string path = dir.path(std::string(broken.name) + ".mp3");
+        ASSERT_GT(mp3.size(), 4 * broken.junk);
+        std::string bytes = mp3;
+        bytes.replace(bytes.size() / 2, broken.junk, broken.junk, '\x55');
+        support::write_file(path, bytes);
+        const auto result = run_romtone_sounds({dir.path("out"), "s=" + path});
+        EXPECT_EQ(result.status, broken.status) << result.out;
+        EXPECT_EQ(result.err, "");
+        const std::vector<std::string> lines = support::lines_of(result.out);
+        ASSERT_FALSE(lines.empty());
+        if (broken.status == 0) {
+            EXPECT_EQ(lines.size(), 1u) << result.out;
+            EXPECT_EQ(lines[0].rfind(path + ": MPEG", 0), 0u) << result.out;
+            continue;
+        }
+        EXPECT_EQ(lines[0].rfind(line_start(sounds_shaping_failed, path), 0), 0u) << result.out;
+        EXPECT_GE(lines.size(), 2u) << result.out;
+        EXPECT_LE(lines.size(), 1 + sound_said_lines) << result.out;
+        for (size_t i = 1; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].rfind(line_start(sounds_decoder_said, path), 0), 0u) << result.out;
+            EXPECT_NE(lines[i].back(), ' ') << result.out;
+        }
+        EXPECT_NE(lines.back().find("error: "), std::string::npos) << result.out;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // libsndfile and libsoxr loaded and used on every system (on Windows, the DLLs beside
 // the programs): a stereo file written here read back as the mean of its channels, and
-// resampled to the frames the count gives.
+// resampled to the frames the count gives; standard error kept from the terminal
+// around libsndfile's calls.
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "shape.h"
+#include "shape_system.h"
 #include "support.h"
 #include "watchdog.h"
 
@@ -121,4 +123,24 @@ TEST(SoundInputWatchdog, EndsTheProcessOnlyPastAnArmedDeadline)
     watchdog_disarm();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     SUCCEED();
+}
+
+// What is written on standard error goes to the file while it is redirected, and no
+// longer once it is restored; no descriptor is left open.
+TEST(SoundInputStderr, GoesToTheFileUntilRestored)
+{
+    const int files = support::open_files();
+    FILE* const file = scratch_stream();
+    ASSERT_NE(file, nullptr);
+    const int saved = stderr_redirect(file);
+    ASSERT_GE(saved, 0);
+    std::fputs("Note: Trying to resync...\n", stderr);
+    stderr_restore(saved);
+    std::fputs("(standard error is the test's again)\n", stderr);
+    ASSERT_TRUE(stream_seek(file, 0, SEEK_SET));
+    std::string printed(64, '\0');
+    printed.resize(std::fread(printed.data(), 1, printed.size(), file));
+    EXPECT_EQ(printed, "Note: Trying to resync...\n");
+    std::fclose(file);
+    EXPECT_EQ(support::open_files(), files);
 }

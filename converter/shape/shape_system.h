@@ -40,6 +40,14 @@ int64_t stream_tell(FILE* stream);
 // can be made.
 FILE* scratch_stream();
 
+// Sends what is written on standard error (descriptor 2, where the decoders under
+// libsndfile print their own lines) into file until stderr_restore. Returns the copy of
+// standard error that stderr_restore puts back, or -1 where none can be made and
+// standard error is left as it was.
+int stderr_redirect(FILE* file);
+// Puts back the standard error that saved keeps, and closes saved; nothing at -1.
+void stderr_restore(int saved);
+
 // Makes memory that is allocated from here on begin as zeros where the system's
 // allocator can (glibc's M_PERTURB): libmpg123 1.31, under libsndfile, reads scratch
 // memory it never wrote when it decodes a broken Layer III frame, and would give

@@ -6,6 +6,35 @@
 #include <malloc.h>
 #endif
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#if defined(__SANITIZE_ADDRESS__)
+#define ROMTONE_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ROMTONE_SANITIZED 1
+#endif
+#endif
+#if defined(ROMTONE_SANITIZED)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace {
+
+// A sanitizer's report of a fault within a call into libsndfile goes where standard
+// error went before the call, never into the scratch file that the process's end
+// leaves unread.
+void reports_to(int descriptor)
+{
+#if defined(ROMTONE_SANITIZED)
+    __sanitizer_set_report_fd(reinterpret_cast<void*>(static_cast<uintptr_t>(descriptor)));
+#else
+    (void)descriptor;
+#endif
+}
+
+}  // namespace
 
 void* library_load(const library_names& names, std::string& error)
 {
@@ -49,3 +78,25 @@ bool stream_seek(FILE* stream, int64_t offset, int whence) { return fseeko(strea
 int64_t stream_tell(FILE* stream) { return ftello(stream); }
 
 FILE* scratch_stream() { return std::tmpfile(); }
+
+int stderr_redirect(FILE* file)
+{
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    if (saved < 0) return -1;
+    if (dup2(fileno(file), STDERR_FILENO) < 0) {
+        close(saved);
+        return -1;
+    }
+    reports_to(saved);
+    return saved;
+}
+
+void stderr_restore(int saved)
+{
+    if (saved < 0) return;
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    reports_to(STDERR_FILENO);
+    close(saved);
+}

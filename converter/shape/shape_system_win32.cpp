@@ -89,3 +89,20 @@ FILE* scratch_stream()
     if (stream == nullptr) DeleteFileW(name);
     return stream;
 }
+
+int stderr_redirect(FILE* file)
+{
+    std::fflush(stderr);
+    const int saved = _dup(_fileno(stderr));
+    if (saved < 0 || _dup2(_fileno(file), _fileno(stderr)) == 0) return saved;
+    _close(saved);
+    return -1;
+}
+
+void stderr_restore(int saved)
+{
+    if (saved < 0) return;
+    std::fflush(stderr);
+    _dup2(saved, _fileno(stderr));
+    _close(saved);
+}

@@ -44,12 +44,18 @@ bool sndfile_ready(std::string& error)
 constexpr size_t copy_block = 65536;
 // The frames read at a time to count those of a sound whose count is an estimate.
 constexpr int64_t count_block = 4096;
+// The bytes at the end of what a call printed that its last lines are taken from.
+constexpr int64_t printed_tail = 4096;
+
+// What the decoders printed during the last call into libsndfile, where the call failed.
+std::vector<std::string> last_said;
 
 }  // namespace
 
 struct sound_input {
     FILE* stream;      // the caller's, or scratch
     FILE* scratch;     // the copy of a stream that cannot seek; owned
+    FILE* printed;     // where standard error goes during libsndfile's calls; owned
     int64_t start;     // where the sound starts in stream
     int64_t size;      // its bytes from there
     bool stream_failed;
@@ -264,16 +270,55 @@ bool riff_list_loops(const sound_input& sound)
            list_in_loops(sound, samples_to, sound.size, big_endian);
 }
 
+// The last lines (at most sound_said_lines) of what was printed into printed from the
+// byte from on, each trimmed; lines that are only spaces are left out. libmpg123 begins
+// some with where in its source it printed them ("[src/libmpg123/parse.c:wetwork():1406] "),
+// which is left out too.
+std::vector<std::string> printed_lines(FILE* printed, int64_t from)
+{
+    std::vector<std::string> lines;
+    const int64_t end = stream_size(printed);
+    if (from < 0 || end <= from) return lines;
+    const int64_t tail = std::max(from, end - printed_tail);
+    std::string text(static_cast<size_t>(end - tail), '\0');
+    if (!stream_seek(printed, tail, SEEK_SET)) return lines;
+    text.resize(std::fread(text.data(), 1, text.size(), printed));
+    // A tail that starts within a line starts at the next one.
+    if (tail > from && text.find('\n') != std::string::npos) text.erase(0, text.find('\n') + 1);
+    constexpr char spaces[] = " \t\r\n\v\f";
+    for (size_t at = 0; at < text.size();) {
+        const size_t line_end = std::min(text.find('\n', at), text.size());
+        const size_t first = text.find_first_not_of(spaces, at);
+        if (first < line_end) {
+            const size_t last = text.find_last_not_of(spaces, line_end - 1);
+            std::string line = text.substr(first, last + 1 - first);
+            const size_t source_end = line[0] == '[' ? line.find("] ") : std::string::npos;
+            if (source_end != std::string::npos && source_end + 2 < line.size()) line.erase(0, source_end + 2);
+            lines.push_back(line);
+        }
+        at = line_end + 1;
+    }
+    if (lines.size() > sound_said_lines) lines.erase(lines.begin(), lines.end() - sound_said_lines);
+    return lines;
+}
+
 // Runs call, a call into libsndfile, within what is left of the sound's time; past it
-// the watchdog ends the process.
+// the watchdog ends the process, with its line on standard output, which this leaves
+// alone. What the decoders print on standard error meanwhile goes to sound.printed,
+// and its last lines to last_said.
 template <class Call>
 auto guarded(sound_input& sound, Call call)
 {
+    // Each call's lines are written after the last call's.
+    const int64_t printed_from = stream_seek(sound.printed, 0, SEEK_END) ? stream_size(sound.printed) : -1;
+    const int saved = stderr_redirect(sound.printed);
     const auto start = std::chrono::steady_clock::now();
     watchdog_arm(start + sound.time_left, sound.overrun);
     const auto result = call();
     watchdog_disarm();
     sound.time_left -= std::chrono::steady_clock::now() - start;
+    stderr_restore(saved);
+    last_said = printed_lines(sound.printed, printed_from);
     return result;
 }
 
@@ -314,6 +359,7 @@ bool open_file(sound_input& sound, std::string& error)
     sound.source.frames_estimated = !count_is_exact(container, encoding, info, sound.size);
     sound.source.level_bits = level_bits(encoding);
     sound.source.format = format_name(container) + ", " + format_name(encoding);
+    last_said.clear();
     return true;
 }
 
@@ -330,7 +376,14 @@ sound_input* sound_open(FILE* stream, std::string& error)
 {
     if (!sndfile_ready(error)) return nullptr;
     stream_binary(stream);
-    auto* sound = new sound_input{stream, nullptr, stream_tell(stream), stream_size(stream), false, false, nullptr, {}, {}, {}};
+    last_said.clear();
+    auto* sound = new sound_input{stream, nullptr, scratch_stream(), stream_tell(stream), stream_size(stream), false, false,
+                                  nullptr, {}, {}, {}};
+    if (sound->printed == nullptr) {
+        error = "no scratch file can be made for what libsndfile's decoders print";
+        sound_close(sound);
+        return nullptr;
+    }
     const bool seekable = sound->start >= 0 && sound->size >= 0;
     if (seekable) sound->size = sound->size > sound->start ? sound->size - sound->start : 0;
     bool readable = seekable || copy_to_scratch(*sound, error);
@@ -347,6 +400,8 @@ sound_input* sound_open(FILE* stream, std::string& error)
 
 const sound_source& sound_described(const sound_input* sound) { return sound->source; }
 
+const std::vector<std::string>& sound_said() { return last_said; }
+
 int64_t sound_read(sound_input* sound, float* samples, int64_t count, std::string& error)
 {
     if (sound->file == nullptr) {
@@ -357,7 +412,10 @@ int64_t sound_read(sound_input* sound, float* samples, int64_t count, std::strin
     const sf_count_t got = guarded(*sound, [&] { return sf.readf_float(sound->file, samples, count); });
     if (sound->stream_failed) error = "reading it failed";
     else if (sf.error(sound->file) != SF_ERR_NO_ERROR) error = sf.strerror(sound->file);
-    else return got;
+    else {
+        last_said.clear();
+        return got;
+    }
     return -1;
 }
 
@@ -386,6 +444,7 @@ void sound_close(sound_input* sound)
     if (sound == nullptr) return;
     if (sound->file != nullptr) sf.close(sound->file);
     if (sound->scratch != nullptr) std::fclose(sound->scratch);
+    if (sound->printed != nullptr) std::fclose(sound->printed);
     delete sound;
 }
 

@@ -65,6 +65,15 @@ bool sound_rewind(sound_input* sound, std::string& error);
 int64_t sound_count_frames(sound_input* sound, std::string& error);
 void sound_close(sound_input* sound);
 
+// The decoders under libsndfile print their own lines on standard error ("Note: Trying
+// to resync..."), which its calls here keep from the terminal. Where sound_open,
+// sound_read, sound_rewind or sound_count_frames fails, these are the last lines (at
+// most sound_said_lines, trimmed) printed during the call into libsndfile that failed;
+// empty where it printed none or the failure was not libsndfile's. The lines of a call
+// that succeeds are dropped.
+inline constexpr size_t sound_said_lines = 3;
+const std::vector<std::string>& sound_said();
+
 // The kinds of file this libsndfile reads, one name each ("WAV (Microsoft)", "FLAC
 // (Free Lossless Audio Codec)"), with their usual extension; empty, with error set,
 // when it cannot be loaded.

@@ -73,6 +73,9 @@ inline constexpr char sounds_not_shaped[] = "romtone-sounds does not read %s eit
 inline constexpr char sounds_no_frame[] = "the sound %s holds no sample\n";
 // Reading or shaping a sound failed: the sound, and why.
 inline constexpr char sounds_shaping_failed[] = "can't shape the sound %s: %s\n";
+// After either of the two lines above, each line that libsndfile's decoder printed
+// on the failing call (sound_said): the sound, and the line.
+inline constexpr char sounds_decoder_said[] = "%s: libsndfile's decoder said: %s\n";
 // What the line begins with where libsndfile runs out of time on a sound
 // (sound_overrun in sound_input.h ends it): the sound.
 inline constexpr char sounds_overrun[] = "can't read the sound %s: ";

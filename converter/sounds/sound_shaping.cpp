@@ -45,6 +45,15 @@ bool refused_for_form(const examination& file)
 // The bytes of an array of the run's codec.
 array_bytes array_bytes_of(const run_shaping& run) { return run.ima ? ima_array_bytes : pcm8_bytes; }
 
+// A failure of libsndfile on the sound: line (one of sounds_not_shaped and
+// sounds_shaping_failed) with why, then what its decoder printed on the failing call.
+int say_sndfile_failure(const char* line, const sound_entry& sound, const std::string& why)
+{
+    say_failure(line, sound.path, why.c_str());
+    for (const std::string& said : sound_said()) say(sounds_decoder_said, sound.path, said.c_str());
+    return 1;
+}
+
 // A sound opened by libsndfile.
 struct shaped_input {
     FILE* stream = nullptr;
@@ -111,13 +120,13 @@ int check_sound(const sound_entry& sound, const run_shaping& run, bool changes, 
     int64_t frames = -1;
     if (open_shaped(sound, in, error) && (frames = sound_count_frames(in.sound, error)) < 0) {
         in.close();
-        return say_failure(sounds_shaping_failed, sound.path, error.c_str());
+        return say_sndfile_failure(sounds_shaping_failed, sound, error);
     }
     if (in.sound == nullptr || frames == 0) {
         const bool opened = in.sound != nullptr;
         in.close();
         if (refused != conversion_failure::none) say_refusal(sound, refused, record);
-        return opened ? say_failure(sounds_no_frame, sound.path) : say_failure(sounds_not_shaped, sound.path, error.c_str());
+        return opened ? say_failure(sounds_no_frame, sound.path) : say_sndfile_failure(sounds_not_shaped, sound, error);
     }
     plan.frames = static_cast<uint64_t>(frames);
     plan.rate = sound_described(in.sound).sample_rate;
@@ -180,7 +189,7 @@ int array_check(const sound_entry& sound, const run_shaping& run, const sound_pl
 int shape_sound(const sound_entry& sound, const run_shaping& run, sound_plan& plan, shaped_input& in)
 {
     std::string error;
-    if (in.sound == nullptr && !open_shaped(sound, in, error)) return say_failure(sounds_not_shaped, sound.path, error.c_str());
+    if (in.sound == nullptr && !open_shaped(sound, in, error)) return say_sndfile_failure(sounds_not_shaped, sound, error);
     shape_options options = run.shape;
     options.rate = plan.to_rate;
     options.frames = static_cast<int64_t>(plan.frames);
@@ -190,7 +199,7 @@ int shape_sound(const sound_entry& sound, const run_shaping& run, sound_plan& pl
     in.close();
     if (!shaped) {
         store_close(plan.values);
-        return say_failure(sounds_shaping_failed, sound.path, error.c_str());
+        return say_sndfile_failure(sounds_shaping_failed, sound, error);
     }
     plan.shaped = true;
     say(sounds_shaped, sound.path, shape_summary(report).c_str());
