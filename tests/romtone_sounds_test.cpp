@@ -265,6 +265,10 @@ std::vector<refusal_case> sounds_refusals()
                                                        "(romtone's 8-bit values) or ima (4-bit IMA ADPCM)\n"};
          }},
         {"a codec not given", [](paths) -> refused_run { return {{"--codec"}, message_sounds_usage}; }},
+        {"an unknown board", [](paths p) -> refused_run {
+             return {{"--board", "due", p.out, p.a},
+                     "the board \"due\" is not one romtone knows: uno, nano, mega, leonardo or pico\n"};
+         }},
         {"IMA ADPCM as romtone's text", [](paths p) -> refused_run {
              return {{"--text", "--codec", "ima", p.out, p.a},
                      "--text writes romtone's text, which holds 8-bit values: it takes no --codec ima\n"};

@@ -141,6 +141,8 @@ inline constexpr char sounds_text_with_header[] =
     "--section\n";
 inline constexpr char sounds_unknown_codec[] =
     "the codec \"%s\" is not one romtone-sounds writes: pcm (romtone's 8-bit values) or ima (4-bit IMA ADPCM)\n";
+inline constexpr char sounds_unknown_board[] =
+    "the board \"%s\" is not one romtone knows: uno, nano, mega, leonardo or pico\n";
 inline constexpr char sounds_far_with_text_or_section[] =
     "--far writes its sounds in the section .romtone_far, with a header: it takes no --text or --section\n";
 inline constexpr char sounds_text_with_ima[] = "--text writes romtone's text, which holds 8-bit values: it takes no --codec ima\n";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "boards.h"
 #include "conversion.h"
 #include "host_file.h"
 #include "ima_array.h"
@@ -44,6 +45,7 @@ struct run_options {
     run_shaping shaping;              // --rate, --fit, --gain, --normalize, --no-dither
     bool shaping_given = false;       // any of them
     const char* preview = nullptr;    // --preview FOLDER
+    const board* target = nullptr;    // --board NAME
     std::vector<std::string> arguments;  // DIR and the sounds, with @FILE read
     std::vector<const char*> argument_files;
 };
@@ -134,7 +136,8 @@ bool shaping_option(const char* option, const char* value, run_options& options,
 int read_option(int argc, char** argv, int& i, run_options& options)
 {
     const char* option = argv[i];
-    const char* const with_value[] = {"--section", "--header", "--codec", "--rate", "--fit", "--gain", "--preview"};
+    const char* const with_value[] = {"--section", "--header", "--codec", "--rate", "--fit", "--gain", "--preview",
+                                     "--board"};
     bool takes_value = false;
     for (const char* name : with_value) takes_value = takes_value || std::strcmp(option, name) == 0;
     if (takes_value && i + 1 == argc) return say_failure(message_sounds_usage);
@@ -157,6 +160,10 @@ int read_option(int argc, char** argv, int& i, run_options& options)
     else if (std::strcmp(option, "--text") == 0) options.texts = true;
     else if (std::strcmp(option, "--far") == 0) options.far = true;
     else if (std::strcmp(option, "--large") == 0) options.shaping.large = true;
+    else if (std::strcmp(option, "--board") == 0) {
+        options.target = board_named(argv[++i]);
+        if (options.target == nullptr) return say_failure(sounds_unknown_board, argv[i]);
+    }
     else if (std::strcmp(option, "--codec") == 0) {
         const char* const codec = argv[++i];
         if (std::strcmp(codec, "pcm") != 0 && std::strcmp(codec, "ima") != 0) return say_failure(sounds_unknown_codec, codec);
