@@ -108,15 +108,20 @@ pin_check() { python3 "$here/vcd_pwm.py" --mean-pacing --restores 0 --ramps --du
 
 # For simavr, the .mmcu section of the example's simavr.c (the part, the clock, a
 # VCD trace of OCR2A and of OC2A's pin and DDR bit) and of simavr_sketch.c (pin 13,
-# pin 2 and the console) for BOARD (uno or mega), one after the other, in
+# pin 2 and the console; on the Leonardo the part, the clock and the trace of
+# OCR1AL, PB5 and DDB5 too) for BOARD (uno, mega or leonardo), one after the other, in
 # $scratch/BOARD.mmcu.
 #   simavr_mmcu SOURCE_DIR BOARD
 simavr_mmcu() {
     local part
-    local -A flags=([uno]="-mmcu=atmega328p -DLED_BIT=5 -DMARK_PORT='D' -DMARK_BIT=2"
-                    [mega]="-mmcu=atmega2560 -DLED_BIT=7 -DMARK_PORT='E' -DMARK_BIT=4")
+    local -A flags=([uno]="-mmcu=atmega328p -DLED_PORT='B' -DLED_BIT=5 -DMARK_PORT='D' -DMARK_BIT=2"
+                    [mega]="-mmcu=atmega2560 -DLED_PORT='B' -DLED_BIT=7 -DMARK_PORT='E' -DMARK_BIT=4"
+                    [leonardo]="-mmcu=atmega32u4 -DLED_PORT='C' -DLED_BIT=7 -DMARK_PORT='D' -DMARK_BIT=1")
+    local -a parts=("$1/examples/arduino-uno/simavr.c" "$here/simavr_sketch.c")
+    # The Leonardo's player is Timer1's: simavr_sketch.c traces it there, the example's file has none.
+    [[ $2 == leonardo ]] && parts=("$here/simavr_sketch.c")
     : >"$scratch/$2.mmcu"
-    for part in "$1/examples/arduino-uno/simavr.c" "$here/simavr_sketch.c"; do
+    for part in "${parts[@]}"; do
         # shellcheck disable=SC2086
         avr-gcc ${flags[$2]} -DF_CPU=16000000UL -I"$simavr_header_dir" -c "$part" -o "$scratch/mmcu.o"
         avr-objcopy -O binary -j .mmcu "$scratch/mmcu.o" "$scratch/mmcu-part.bin"
@@ -124,7 +129,7 @@ simavr_mmcu() {
     done
 }
 
-# Builds sketch NAME for BOARD (uno or mega: arduino:avr:mega:cpu=atmega2560),
+# Builds sketch NAME for BOARD (uno, mega: arduino:avr:mega:cpu=atmega2560, or leonardo),
 # runs its image in simavr and leaves the trace in $scratch/NAME.vcd and simavr's
 # output in $scratch/simavr.log. simavr runs an ELF file made of the image as the
 # .hex has it, one .text section (simavr loads an ELF's .text and .data alone,
@@ -133,7 +138,7 @@ simavr_mmcu() {
 #   simulate NAME [BOARD]
 simulate() {
     local built=$scratch/built/$1 board=${2:-uno} status=0 start=$EPOCHREALTIME
-    local -A fqbn=([uno]=arduino:avr:uno [mega]=arduino:avr:mega:cpu=atmega2560)
+    local -A fqbn=([uno]=arduino:avr:uno [mega]=arduino:avr:mega:cpu=atmega2560 [leonardo]=arduino:avr:leonardo)
     arduino_build "$sketchbook/$1/$1.ino" "${fqbn[$board]}" || { cat "$built.log" >&2; fail "$1 does not build"; }
     avr-objcopy -I ihex -O binary "$built/$1.ino.hex" "$scratch/$1.bin"
     avr-objcopy -I binary -O elf32-avr --rename-section .data=.text,contents,alloc,load,readonly,code \
@@ -145,3 +150,6 @@ simulate() {
     (( status == 0 )) || { cat "$scratch/simavr.log" >&2; fail "simavr ended $1 with status $status"; }
     mv "$scratch/player.vcd" "$scratch/$1.vcd" || fail "simavr wrote no trace of $1"
 }
+
+# The figure NAME that the last sketch printed on simavr's console.
+figure() { sed -n "s/^O:$1 \([0-9]*\)\r\?\$/\1/p" "$scratch/simavr.log" | head -1; }

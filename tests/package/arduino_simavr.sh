@@ -45,8 +45,6 @@ with wave.open(sys.argv[2], "wb") as out:
 PYTHON
 }
 
-# The figure NAME that the last sketch printed on simavr's console.
-figure() { sed -n "s/^O:$1 \([0-9]*\)\r\?\$/\1/p" "$scratch/simavr.log" | head -1; }
 
 # Two sounds made by romtone-sounds, espeak-ng's speech at 8000 Hz and a 16-bit
 # 11025 Hz file, by romtone_play: every value in order, the mean spacing within

@@ -2,6 +2,7 @@
 """A servo's pulses and a tone beside a sound, from simavr's trace.
 
     vcd_edges.py TRACE SERVO_PIN TONE_PIN
+    vcd_edges.py --no-servo TRACE TONE_PIN
 
 Fails where SERVO_PIN was ever high for more than 2.5 ms, or pulsed fewer
 than 10 times, and where TONE_PIN's periods (rise to rise) are not 1/440 s
@@ -16,14 +17,18 @@ TONE_HZ = 440
 
 
 def main():
-    trace, servo_pin, tone_pin = sys.argv[1:4]
+    no_servo = sys.argv[1] == "--no-servo"
+    arguments = sys.argv[2:] if no_servo else sys.argv[1:]
+    trace, servo_pin, tone_pin = (arguments[0], None, arguments[1]) if no_servo else arguments[:3]
     scale, signals = read_vcd(trace)
-    servo, tone = signals[servo_pin], signals[tone_pin]
+    servo, tone = ([] if no_servo else signals[servo_pin]), signals[tone_pin]
     pulses = [(b[0] - a[0]) * scale for a, b in zip(servo, servo[1:]) if a[1] == 1 and b[1] == 0]
     rises = [t for t, v in tone if v == 1]
     periods = [(b - a) * scale for a, b in zip(rises, rises[1:])]
     failures = []
-    if len(pulses) < 10:
+    if no_servo:
+        pass
+    elif len(pulses) < 10:
         failures.append(f"the servo's pin pulsed {len(pulses)} times")
     else:
         print(f"{servo_pin}: {len(pulses)} pulses, the longest {max(pulses) * 1e3:.3f} ms")
