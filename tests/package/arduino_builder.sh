@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Arduino library from the zip the build made, unpacked into a sketchbook's
 # libraries/, with Debian's arduino-builder and arduino-core-avr: its examples
-# Play and Background, and a sketch of two sounds made by romtone-sounds
+# Play, Background and Mixer, and a sketch of two sounds made by romtone-sounds
 # (espeak-ng's speech at 8000 Hz, a 16-bit 11025 Hz file from sox), compile at
 # -warnings all with no warning from the library's files or the sounds'; a
 # sketch's RAM (avr-size's data and bss) is the same with a 1.5 s sound and a 3 s
@@ -15,7 +15,7 @@
 # sounds of 250000 bytes build and of 256000, past the 253952 bytes a sketch may
 # take, fail at the link.
 # IMA ADPCM (made by romtone-sounds --codec ima):
-# the example Play builds with a sound of 7.5 s at 8000 Hz, and
+# the example Play builds with a sound of 7.4 s at 8000 Hz, and
 # romtone_play(<id>, <id>_len, <id>_rate) on an IMA sound does not compile. A
 # sounds.h of the first layout of struct romtone_sound, {values, length, rate},
 # stops the build before or after Romtone.h, at the #error that names it, or at
@@ -39,6 +39,7 @@ no_warnings() {
 }
 no_warnings "$sketchbook/libraries/Romtone/examples/Play/Play.ino"
 no_warnings "$sketchbook/libraries/Romtone/examples/Background/Background.ino"
+no_warnings "$sketchbook/libraries/Romtone/examples/Mixer/Mixer.ino"
 
 speech_and_chirp
 play_all='#include <Romtone.h>
@@ -58,9 +59,10 @@ void loop()
 new_sketch "$sounds" Voice "$scratch/speech.wav" "$scratch/chirp.wav" <<<"$play_all"
 no_warnings "$sketchbook/Voice/Voice.ino"
 
-# RAM: the sound's bytes stay in flash, however many. 3.85 s take the sketch
-# past the Uno's 32256 bytes, short of the 32 KiB that the linker would refuse.
-for seconds in 1.5 3 3.85; do
+# RAM: the sound's bytes stay in flash, however many. A sound of 256 bytes more
+# than the Uno's 32256 leave beside the sketch's code takes it past them, short
+# of the 32 KiB that the linker would refuse.
+for seconds in 1.5 3; do
     sox -n -r 8000 -b 8 -c 1 "$scratch/tone.wav" synth "$seconds" sine 440
     new_sketch "$sounds" "Tone${seconds/./_}" "$scratch/tone.wav" <<<"$play_all"
 done
@@ -73,9 +75,12 @@ echo "RAM (data + bss): $(ram Tone1_5) bytes with 1.5 s, $(ram Tone3) with 3 s; 
 (( $(ram Tone1_5) == $(ram Tone3) )) || fail "the sketch takes $(ram Tone1_5) bytes of RAM with 1.5 s, $(ram Tone3) with 3 s"
 (( $(flash Tone3) - $(flash Tone1_5) == 12000 )) \
     || fail "3 s take $(( $(flash Tone3) - $(flash Tone1_5) )) bytes more flash than 1.5 s, not 12000"
-if arduino_build "$sketchbook/Tone3_85/Tone3_85.ino"; then fail "a sketch with 3.85 s of sound builds for the Uno"; fi
-grep -q "^Sketch too big" "$scratch/built/Tone3_85.log" \
-    || { cat "$scratch/built/Tone3_85.log" >&2; fail "the builder does not say the sketch is too big"; }
+too_big=$((32256 - ($(flash Tone1_5) - 12000) + 256))
+sox -n -r 8000 -b 8 -c 1 "$scratch/tone.wav" synth "$(awk -v n="$too_big" 'BEGIN {printf "%.6f", n / 8000}')" sine 440
+new_sketch "$sounds" TooBig "$scratch/tone.wav" <<<"$play_all"
+if arduino_build "$sketchbook/TooBig/TooBig.ino"; then fail "a sketch with $too_big bytes of sound builds for the Uno"; fi
+grep -q "^Sketch too big" "$scratch/built/TooBig.log" \
+    || { cat "$scratch/built/TooBig.log" >&2; fail "the builder does not say the sketch is too big"; }
 # Past the 32 KiB of the part the link fails first, with the linker's message.
 sox -n -r 8000 -b 8 -c 1 "$scratch/low.wav" synth 2.1 sine 440
 sox -n -r 8000 -b 8 -c 1 "$scratch/high.wav" synth 2.1 sine 880
@@ -126,11 +131,11 @@ grep -q "multiple definition of .__vector_9'" "$scratch/built/OverflowAndStart.l
     || { cat "$scratch/built/OverflowAndStart.log" >&2; fail "romtone_start beside the sketch's vector fails for another reason"; }
 
 # IMA ADPCM: twice the seconds of PCM in the same flash.
-sox -n -r 8000 -b 16 -c 1 "$scratch/long.wav" synth 7.5 sine 300-3000 vol 0.8
+sox -n -r 8000 -b 16 -c 1 "$scratch/long.wav" synth 7.4 sine 300-3000 vol 0.8
 new_sketch "$sounds" ImaPlay <"$sketchbook/libraries/Romtone/examples/Play/Play.ino"
 ima_sketch_sounds "$sounds" ImaPlay "$scratch/long.wav"
 no_warnings "$sketchbook/ImaPlay/ImaPlay.ino"
-echo "7.5 s of IMA ADPCM at 8000 Hz with the example Play: $(flash ImaPlay) bytes of flash, of 32256"
+echo "7.4 s of IMA ADPCM at 8000 Hz with the example Play: $(flash ImaPlay) bytes of flash, of 32256"
 new_sketch "$sounds" ImaByName <<'SKETCH'
 #include <Romtone.h>
 

@@ -278,13 +278,14 @@ static unsigned int stack_taken(const struct romtone_sound* sound)
 static void clocks(const char* name, const struct romtone_sound* sound)
 {
     if (!romtone_playable(sound)) return;
-    romtone_reader_open(sound);
+    struct romtone_reader reader;
+    romtone_reader_open(&reader, sound);
     TCCR1B = 0, TCCR1A = 0, TCNT1 = 0, TCCR1B = _BV(CS10);
     unsigned int before = TCNT1, after = TCNT1, counting = after - before, most = 0;
-    unsigned long samples = romtone_reader.left, total = 0;
-    while (romtone_reader.left != 0) {
+    unsigned long samples = reader.left, total = 0;
+    while (reader.left != 0) {
         before = TCNT1;
-        sink = romtone_reader_next();
+        sink = romtone_reader_next(&reader);
         after = TCNT1;
         unsigned int took = after - before - counting;
         total += took;
@@ -639,7 +640,7 @@ SKETCH
 
 # The share of the CPU that loop() keeps while a sound plays in the background,
 # and so the clocks its interrupt takes a sample: the turns of a loop over 1000
-# of the sound's samples (romtone_reader.left counts them), against the turns
+# of the sound's samples (romtone_voice0.reader.left counts them), against the turns
 # those samples' clocks hold at the loop's clocks a turn, counted by Timer1
 # before the sound; at 62500 Hz and 8000 Hz, of each codec, and the highest
 # rate romtone_start keeps for IMA. Timer0's interrupt (millis) is off
@@ -660,7 +661,7 @@ check_share() {
 /* Turns until the sound has END samples left, or LIMIT turns. */
 __attribute__((noinline)) static unsigned long turns(romtone_count end, unsigned long limit)
 {
-    volatile romtone_count* left = &romtone_reader.left;
+    volatile romtone_count* left = &romtone_voice0.reader.left;
     unsigned long n = 0;
     while (*left > end && n != limit) ++n;
     return n;
@@ -670,10 +671,10 @@ enum { calibrating = 10000, measured = 1000 };
 
 static void measure(const char* label, const struct romtone_sound* sound, unsigned long clocks_a_turn_x100)
 {
-    romtone_reader.left = 0; /* until the sound opens, after the ramp */
+    romtone_voice0.reader.left = 0; /* until the sound opens, after the ramp */
     romtone_start(sound);
     romtone_count start = (romtone_count)*sound->samples - 10;
-    while (*(volatile romtone_count*)&romtone_reader.left == 0) {
+    while (*(volatile romtone_count*)&romtone_voice0.reader.left == 0) {
     }
     turns(start, ~0UL);
     unsigned long n = turns(start - measured, ~0UL);
@@ -684,7 +685,7 @@ static void measure(const char* label, const struct romtone_sound* sound, unsign
 void setup()
 {
     TIMSK0 = 0;
-    romtone_reader.left = 0xffff;
+    romtone_voice0.reader.left = 0xffff;
     TCCR1A = 0, TCCR1B = _BV(CS11), TCNT1 = 0; /* a count each 8 clocks */
     turns(0, calibrating);
     unsigned long clocks_a_turn_x100 = TCNT1 * 800UL / calibrating;

@@ -26,9 +26,10 @@ with zipfile.ZipFile(sys.argv[1]) as z:
     z.extractall(sys.argv[2])
 PYTHON
 library=(library.properties keywords.txt src/Romtone.h src/romtone_play.c src/romtone_player.h
-         src/romtone_start.c src/romtone_volume.c examples/Background/Background.ino examples/Play/Play.ino)
+         src/romtone_start.c src/romtone_voice.c src/romtone_volume.c examples/Background/Background.ino
+         examples/Mixer/Mixer.ino examples/Play/Play.ino)
 contract=(romtone_ima.h romtone_sound.h)
-examples=(Background Play)
+examples=(Background Mixer Play)
 sounds=(beep_wav.c chime_wav.c sounds.c sounds.h)
 expected=(Romtone/ Romtone/examples/)
 for example in "${examples[@]}"; do
@@ -38,7 +39,7 @@ for example in "${examples[@]}"; do
 done
 expected+=(Romtone/keywords.txt Romtone/library.properties Romtone/src/ Romtone/src/Romtone.h Romtone/src/romtone_ima.h
            Romtone/src/romtone_play.c Romtone/src/romtone_player.h Romtone/src/romtone_sound.h Romtone/src/romtone_start.c
-           Romtone/src/romtone_volume.c)
+           Romtone/src/romtone_voice.c Romtone/src/romtone_volume.c)
 printf '%s\n' "${expected[@]}" | diff - "$scratch/names" >&2 || fail "the zip does not hold the library's files, in order"
 
 for file in "${library[@]}"; do
@@ -47,10 +48,15 @@ done
 for file in "${contract[@]}"; do
     cmp -s "$source/contract/$file" "$scratch/unpacked/Romtone/src/$file" || fail "the zip's src/$file is not the contract's"
 done
+# Mixer's voices share one rate: its sounds are made at 8000 Hz.
 quiet "$build/romtone-sounds" --section .progmem.data "$scratch/sounds" "$source/examples/beep.wav" "$source/examples/chime.wav"
+quiet "$build/romtone-sounds" --rate 8000 --section .progmem.data "$scratch/sounds-Mixer" "$source/examples/beep.wav" \
+    "$source/examples/chime.wav"
 for example in "${examples[@]}"; do
+    made=$scratch/sounds
+    [[ $example == Mixer ]] && made=$scratch/sounds-Mixer
     for file in "${sounds[@]}"; do
-        cmp -s "$scratch/sounds/$file" "$scratch/unpacked/Romtone/examples/$example/src/sounds/$file" \
+        cmp -s "$made/$file" "$scratch/unpacked/Romtone/examples/$example/src/sounds/$file" \
             || fail "the zip's $file of $example is not what romtone-sounds makes"
     done
 done

@@ -88,6 +88,31 @@ void romtone_stop(void);
  * ramp, until romtone_loop(false) or romtone_stop. */
 void romtone_loop(bool on);
 
+/* Voices: up to ROMTONE_VOICES sounds at once, mixed, each with its own level
+ * and loop, all at one rate. romtone_start is voice 0, romtone_stop stops
+ * every voice, romtone_playing is any voice, romtone_volume is the master
+ * volume over the mix, romtone_loop voice 0's. romtone_voice_start starts
+ * SOUND on VOICE (in the place of what it played) and returns true, or false,
+ * touching nothing, where romtone_start would refuse it, for a rate other
+ * than the one the voices that play share, or where the voices' clocks would
+ * not fit: a sample of each voice takes at most ROMTONE_CLOCKS_PCM or
+ * ROMTONE_CLOCKS_IMA clocks, the mix ROMTONE_CLOCKS_STEP a sample and each
+ * PWM period ROMTONE_CLOCKS_TICK, and ROMTONE_CLOCKS_KEPT per cent of the
+ * CPU stays loop()'s and millis()'s. romtone_voice_stop takes its level to 0,
+ * 1 a value, and ends it there. A level set while a voice is silent holds
+ * from its first value; set while it plays, it glides there, 1 a value. */
+#define ROMTONE_VOICES 4
+#define ROMTONE_CLOCKS_TICK 24
+#define ROMTONE_CLOCKS_STEP 160
+#define ROMTONE_CLOCKS_PCM 70
+#define ROMTONE_CLOCKS_IMA 240
+#define ROMTONE_CLOCKS_KEPT 25
+bool romtone_voice_start(unsigned char voice, const struct romtone_sound* sound);
+void romtone_voice_stop(unsigned char voice);
+bool romtone_voice_playing(unsigned char voice);
+void romtone_voice_volume(unsigned char voice, unsigned char level);
+void romtone_voice_loop(unsigned char voice, bool on);
+
 /* The volume, 255 (as the sound is) down to 0 (silence): each value v plays
  * as 128 + (((v - 128) * (LEVEL + 1) + 128) >> 8). Set while nothing plays,
  * or before a sound's first value, it holds from that value; set while a

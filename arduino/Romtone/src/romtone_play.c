@@ -27,7 +27,7 @@
 #error "F_CPU, the clock in Hz, must be defined (the Arduino IDE defines it)"
 #endif
 
-struct romtone_reader romtone_reader;
+struct romtone_voice romtone_voice0;
 
 #if defined(__AVR_ATmega2560__)
 /* The flash a Mega's sketch may take: its 256 KiB less the bootloader's
@@ -44,14 +44,10 @@ __asm__(".global __TEXT_REGION_LENGTH__\n"
 
 volatile unsigned char romtone_phase = romtone_idle;
 volatile unsigned int romtone_ticks;
-volatile bool romtone_looping;
+unsigned int romtone_rate;
 
-/* The reading of the sound that plays, or starts once the ramp is done, as it
- * stood when opened: a loop starts over from it. Opened where the sketch calls,
- * the reading of a codec that no record of the sketch's has is left out. */
-static struct romtone_reader opened;
 static unsigned char upcoming; /* the value the next step writes */
-static unsigned char level;               /* the one the last wrote */
+static unsigned char level;    /* the one the last wrote */
 
 /* What the player changes of the PWM timer and the pin, as it found them, and
  * where the pin stood: its level, 0 to 255, as the compare register would
@@ -148,8 +144,8 @@ static void ramp_from_here(unsigned char to_phase, unsigned char to_level)
 
 static void pace(unsigned int rate)
 {
-    per = (unsigned int)(ROMTONE_TICKS / rate);
-    extra = (unsigned int)(ROMTONE_TICKS - (unsigned long)per * rate);
+    per = (unsigned int)ROMTONE_TICKS / rate;
+    extra = (unsigned int)ROMTONE_TICKS % rate;
     rest = rate - extra;
 }
 
@@ -184,20 +180,15 @@ void romtone_step(void)
     case romtone_sounding:
     sounding:
         romtone_ticks = interval();
-        /* The count is tested once a value, where the sound goes on; only
-         * the interrupt's sounds loop, as romtone_play returns at the end. */
-        romtone_count left = romtone_reader.left;
-        if (left == 0) {
-            if (romtone_looping && (ROMTONE_PWM_TIMSK & _BV(romtone_toie))) romtone_reader = opened;
-            left = romtone_reader.left;
-            if (left == 0) {
+        {
+            int value = romtone_mixed();
+            if (value < 0) {
                 upcoming = romtone_silence;
                 romtone_phase = romtone_closing;
-                return;
+            } else {
+                upcoming = (unsigned char)value;
             }
         }
-        romtone_reader.left = left - 1;
-        upcoming = romtone_at_volume(romtone_reader.value());
         return;
     case romtone_closing:
         ramp_from_here(romtone_ramping_out, found.stood);
@@ -212,18 +203,35 @@ void romtone_step(void)
     romtone_ticks = 1;
 }
 
-void romtone_begin(const struct romtone_sound* sound_to_start)
+/* Whether the voices join at their next value, where one starts: they play. */
+static bool voices_play(const struct romtone_voice* voice)
+{
+    return (romtone_phase == romtone_sounding || romtone_phase == romtone_ramping_in) && romtone_others_on(voice);
+}
+
+void romtone_begin(struct romtone_voice* voice, const struct romtone_sound* sound)
 {
     if (romtone_phase != romtone_idle && romtone_taken()) romtone_abandon();
-    romtone_reader_open(sound_to_start);
-    opened = romtone_reader;
-    pace((unsigned int)*sound_to_start->rate);
+    bool joins = voices_play(voice);
+    romtone_reader_open(&voice->reader, sound);
+    voice->sound = sound;
+    voice->state = (unsigned char)((voice->state & romtone_voice_loops) | romtone_voice_on);
+    voice->quiet = voice->quiet_set;
+    if (joins) return;
+    /* The first voice, or one in the place of the only one: from silence. */
+    pace(romtone_rate = (unsigned int)*sound->rate);
     if (romtone_phase == romtone_idle) take();
     if (romtone_phase != romtone_ramping_in) ramp_from_here(romtone_ramping_in, romtone_silence);
 }
 
+bool romtone_rate_kept(const struct romtone_voice* voice, const struct romtone_sound* sound)
+{
+    return !voices_play(voice) || *sound->rate == romtone_rate;
+}
+
 void romtone_end(void)
 {
+    romtone_voices_off();
     if (romtone_phase != romtone_idle) ramp_from_here(romtone_ramping_out, found.stood);
 }
 
@@ -244,41 +252,40 @@ void romtone_run(void)
 
 #if ROMTONE_FAR
 /* Past a part's last byte comes the next part's first. */
-static unsigned char next_byte(void)
+static unsigned char next_byte(struct romtone_reader* reader)
 {
-    if (romtone_reader.part_left == 0) {
-        romtone_reader.next = *romtone_reader.parts++;
-        romtone_reader.part_left = ROMTONE_PART_BYTES;
+    if (reader->part_left == 0) {
+        reader->next = *reader->parts++;
+        reader->part_left = ROMTONE_PART_BYTES;
     }
-    --romtone_reader.part_left;
-    unsigned long at = romtone_reader.next;
-    romtone_reader.next = at + 1;
+    --reader->part_left;
+    unsigned long at = reader->next;
+    reader->next = at + 1;
     return pgm_read_byte_far(at);
 }
 #else
-static unsigned char next_byte(void)
+static unsigned char next_byte(struct romtone_reader* reader)
 {
-    return pgm_read_byte(romtone_reader.next++);
+    return pgm_read_byte(reader->next++);
 }
 #endif
 
 /* A block's header gives its first sample as it is; each byte after it, two
  * samples, its low nibble first. A high nibble to come is held with 0x10 above
  * it, which says it is there. */
-static unsigned char next_ima(void)
+static unsigned char next_ima(struct romtone_reader* reader)
 {
-    struct romtone_reader* const reader = &romtone_reader;
     unsigned char nibble = reader->held;
     if (nibble & 0x10) {
         reader->held = 0;
     } else if (reader->in_block == 0) {
-        unsigned char low = next_byte(), high = next_byte(), index = next_byte();
-        next_byte(); /* the header's zero byte */
+        unsigned char low = next_byte(reader), high = next_byte(reader), index = next_byte(reader);
+        next_byte(reader); /* the header's zero byte */
         reader->in_block = (ROMTONE_IMA_BLOCK_SAMPLES - 1) / 2;
         return romtone_ima_begin(&reader->ima, low, high, index);
     } else {
         --reader->in_block;
-        nibble = next_byte();
+        nibble = next_byte(reader);
         reader->held = (unsigned char)(nibble >> 4 | 0x10);
     }
     return romtone_ima_next(&reader->ima, nibble & 0x0f);
@@ -314,31 +321,50 @@ bool romtone_playable(const struct romtone_sound* sound)
     return samples <= holds && samples == (romtone_count)samples;
 }
 
-void romtone_reader_open(const struct romtone_sound* sound)
+void romtone_reader_open(struct romtone_reader* reader, const struct romtone_sound* sound)
 {
 #if ROMTONE_FAR
     if (sound->parts != 0) {
-        romtone_reader.parts = sound->parts;
-        romtone_reader.part_left = 0;
+        reader->parts = sound->parts;
+        reader->part_left = 0;
     } else {
         /* A near array, below 64 KiB, is one part that never ends. */
-        romtone_reader.next = (unsigned int)sound->values;
-        romtone_reader.part_left = 0xffff;
+        reader->next = (unsigned int)sound->values;
+        reader->part_left = 0xffff;
     }
 #else
-    romtone_reader.next = (const unsigned char*)sound->values;
+    reader->next = (const unsigned char*)sound->values;
 #endif
-    romtone_reader.left = (romtone_count)*sound->samples;
-    romtone_reader.value = *sound->codec == ROMTONE_CODEC_PCM ? next_byte : next_ima;
-    romtone_reader.in_block = 0;
-    romtone_reader.held = 0;
+    reader->left = (romtone_count)*sound->samples;
+    reader->value = *sound->codec == ROMTONE_CODEC_PCM ? next_byte : next_ima;
+    reader->in_block = 0;
+    reader->held = 0;
 }
 
-/* The values as they are, where the sketch does not link romtone_volume's
- * object, whose own definitions prevail then. Only this object refers to
- * them: the linker takes an object from the archive for a name that no object
- * taken before defines, and would take romtone_volume's, weak stand-ins or
- * not, for a name that another one refers to first. */
+unsigned char romtone_reader_next(struct romtone_reader* reader)
+{
+    --reader->left;
+    return reader->value(reader);
+}
+
+bool romtone_voice_goes_on(struct romtone_voice* voice)
+{
+    if (voice->reader.left != 0) return true;
+    /* Only the interrupt's sounds loop, as romtone_play returns at the end. */
+    if ((voice->state & romtone_voice_loops) && (ROMTONE_PWM_TIMSK & _BV(romtone_toie))) {
+        romtone_reader_open(&voice->reader, voice->sound);
+        if (voice->reader.left != 0) return true;
+    }
+    voice->state &= (unsigned char)~romtone_voice_on;
+    return false;
+}
+
+/* Where the sketch does not link romtone_volume's object, whose own
+ * definitions prevail then, the values as they are; where it does not link
+ * romtone_voice's, voice 0 alone. Only this object refers to them: the linker
+ * takes an object from the archive for a name that no object taken before
+ * defines, and would take those, weak stand-ins or not, for a name that
+ * another one refers to first. */
 __attribute__((weak)) unsigned char romtone_at_volume(unsigned char value)
 {
     return value;
@@ -348,21 +374,36 @@ __attribute__((weak)) void romtone_volume_begin(void)
 {
 }
 
-unsigned char romtone_reader_next(void)
+__attribute__((weak)) unsigned char romtone_master(void)
 {
-    --romtone_reader.left;
-    return romtone_at_volume(romtone_reader.value());
+    return 255;
 }
 
-/* Plays a playable sound, polled, and returns true; false at once where the
- * timer is another's. */
+__attribute__((weak)) int romtone_mixed(void)
+{
+    struct romtone_voice* const voice = &romtone_voice0;
+    if (!(voice->state & romtone_voice_on) || !romtone_voice_goes_on(voice)) return -1;
+    return romtone_at_volume(romtone_reader_next(&voice->reader));
+}
+
+__attribute__((weak)) void romtone_voices_off(void)
+{
+    romtone_voice0.state &= (unsigned char)~romtone_voice_on;
+}
+
+__attribute__((weak)) bool romtone_others_on(const struct romtone_voice* voice)
+{
+    return voice != &romtone_voice0 && (romtone_voice0.state & romtone_voice_on);
+}
+
 static bool play(const struct romtone_sound* sound_to_play)
 {
     ATOMIC_BLOCK(ATOMIC_RESTORESTATE) {
         if (romtone_timer_in_use()) return false;
         /* A sound of romtone_start's goes on here, polled, to its ramp. */
         ROMTONE_PWM_TIMSK &= (unsigned char)~_BV(romtone_toie);
-        romtone_begin(sound_to_play);
+        romtone_voices_off();
+        romtone_begin(&romtone_voice0, sound_to_play);
     }
     romtone_run();
     return true;

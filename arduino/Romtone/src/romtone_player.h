@@ -98,7 +98,7 @@ typedef unsigned int romtone_count;
 #error "Romtone counts the PWM's periods of a second in 16 bits: F_CPU may be 16777215 Hz at most"
 #endif
 
-/* Where the reading of the sound that plays stands: one at a time. */
+/* Where the reading of a sound stands. */
 struct romtone_reader {
 #if ROMTONE_FAR
     unsigned long next;          /* the next byte's address in flash */
@@ -109,7 +109,7 @@ struct romtone_reader {
 #endif
     romtone_count left;        /* samples to come */
     /* The next sample's value, as the codec gives it. */
-    unsigned char (*value)(void);
+    unsigned char (*value)(struct romtone_reader* reader);
     /* IMA: the decoder, the bytes of nibbles left in the block (0 before a
      * block's header, once the last high nibble is read) and the high nibble
      * that comes next. */
@@ -118,26 +118,52 @@ struct romtone_reader {
     unsigned char held;
 };
 
-extern struct romtone_reader romtone_reader;
-
 /* Whether SOUND is one romtone_play_sound plays (as it says in Romtone.h). */
 bool romtone_playable(const struct romtone_sound* sound);
-/* Reads SOUND, a playable one, from its start. */
-void romtone_reader_open(const struct romtone_sound* sound);
-/* The next value for the pin, at the volume; only while romtone_reader.left is not 0. */
-unsigned char romtone_reader_next(void);
-/* VALUE at the volume, which moves 1 a value towards the one set; as it is
- * unless the sketch links romtone_volume's object, as only one that calls
- * romtone_volume does. */
+/* READER reads SOUND, a playable one, from its start. */
+void romtone_reader_open(struct romtone_reader* reader, const struct romtone_sound* sound);
+/* The next value of READER's sound, as it is; only while its left is not 0. */
+unsigned char romtone_reader_next(struct romtone_reader* reader);
+/* VALUE at the master volume, which moves 1 a value towards the one set; as it
+ * is unless the sketch links romtone_volume's object, as only one that calls
+ * romtone_volume does. romtone_master gives the master level for the value to
+ * come, moved so. */
 unsigned char romtone_at_volume(unsigned char value);
+unsigned char romtone_master(void);
 /* The volume set, at once, from a sound's first value on: a sound begins. */
 void romtone_volume_begin(void);
+
+/* A voice: the sound it plays (to start over from), its reading, 255 less its
+ * level (0 to 255; so 0, as the sound is, needs no byte of RAM's data) and
+ * 255 less the level set, which it moves to 1 a value, and what it does. Voice 0 is romtone_start's, and romtone_play's; the others are in
+ * romtone_voice's object, which only a sketch that calls romtone_voice_start
+ * links. */
+struct romtone_voice {
+    struct romtone_reader reader;
+    const struct romtone_sound* sound;
+    unsigned char quiet, quiet_set, state;
+};
+enum { romtone_voice_on = 1, romtone_voice_loops = 2, romtone_voice_ending = 4 };
+extern struct romtone_voice romtone_voice0;
+
+/* The next value of VOICE, a voice that is on, read: false where its sound
+ * has ended (started over where it loops, in the background), and the voice
+ * is off. */
+bool romtone_voice_goes_on(struct romtone_voice* voice);
+/* The value for the pin, from the voices that play, or -1 where none plays
+ * any more: voice 0's at the master volume, unless the sketch links
+ * romtone_voice's object, whose mix of every voice prevails then. */
+int romtone_mixed(void);
+/* Every voice off: voice 0, and the others where the sketch links them. */
+void romtone_voices_off(void);
+/* Whether a voice but VOICE is on. */
+bool romtone_others_on(const struct romtone_voice* voice);
 
 /* What the player does at the ticks to come. */
 enum romtone_phase {
     romtone_idle,        /* the timer is the sketch's */
-    romtone_ramping_in,  /* towards silence; then the sound starts */
-    romtone_sounding,    /* its values; then silence, once the last has lasted its sample */
+    romtone_ramping_in,  /* towards silence; then the voices start */
+    romtone_sounding,    /* their values; then silence, once the last has lasted its sample */
     romtone_closing,     /* silence written: then the ramp back */
     romtone_ramping_out, /* towards where the pin stood; then, a period on, the timer goes back */
     romtone_giving_back,
@@ -145,20 +171,27 @@ enum romtone_phase {
 
 /* The player's state, which the sketch's calls change with interrupts off.
  * romtone_ticks counts the ticks down to the next step; the tick that takes it
- * to 0 calls romtone_step. romtone_looping is a sketch's setting, which the
- * interrupt reads at any time: volatile, so that each store is made (the
- * IDE's -flto would keep only the last of two that nothing between them
- * reads). */
+ * to 0 calls romtone_step. romtone_rate is the rate the voices share. */
 extern volatile unsigned char romtone_phase;
 extern volatile unsigned int romtone_ticks;
-extern volatile bool romtone_looping;
+extern unsigned int romtone_rate;
 
-/* Starts SOUND, a playable one: the pin ramps from where it is (or, where
- * nothing plays, from where it stood, the timer taken) to silence, and SOUND
- * follows. With interrupts off. */
-void romtone_begin(const struct romtone_sound* sound);
-/* A ramp from where the pin is to where it stood, then the timer given back.
- * With interrupts off, while something plays. */
+/* Starts SOUND, a playable one, on VOICE: where nothing else plays, the pin
+ * ramps from where it is (or, where nothing plays, from where it stood, the
+ * timer taken) to silence, and SOUND follows; else it joins the others at
+ * their next value. With interrupts off. */
+void romtone_begin(struct romtone_voice* voice, const struct romtone_sound* sound);
+/* Whether SOUND's rate is the one the voices that play share (any rate, where
+ * none but VOICE plays). */
+bool romtone_rate_kept(const struct romtone_voice* voice, const struct romtone_sound* sound);
+/* Starts SOUND on VOICE from the interrupt: false, touching nothing, where
+ * romtone_start refuses it, or where its rate is not the one the voices that
+ * play share. */
+bool romtone_background(struct romtone_voice* voice, const struct romtone_sound* sound);
+/* Whether the voices' clocks fit with SOUND on VOICE (romtone_voice's). */
+bool romtone_voices_fit(const struct romtone_voice* voice, const struct romtone_sound* sound);
+/* Every voice off, and a ramp from where the pin is to where it stood, then
+ * the timer given back. With interrupts off. */
 void romtone_end(void);
 /* What a tick whose count reaches 0 does: the step that is due. */
 void romtone_step(void);
@@ -167,10 +200,11 @@ void romtone_step(void);
 void romtone_run(void);
 /* Whether another has taken the PWM timer from the player (tone(), or a
  * servo's): its mode is not the player's, as the mode's bits of one control
- * register (ROMTONE_PWM_MODE, whose bits romtone_ours the player sets) tell. The player then leaves it as it is,
- * ends, and gives the pin's direction back. Inline: the polling loop asks at
- * each turn, whose instructions are then all of one or two clocks, as simavr
- * draws the pin's edges once the instruction they fall in has run. */
+ * register (ROMTONE_PWM_MODE, whose bits romtone_ours the player sets) tell.
+ * The player then leaves it as it is, ends, and gives the pin's direction
+ * back. Inline: the polling loop asks at each turn, whose instructions are
+ * then all of one or two clocks, as simavr draws the pin's edges once the
+ * instruction they fall in has run. */
 static inline bool romtone_taken(void)
 {
     return (ROMTONE_PWM_MODE & romtone_ours) != romtone_ours;

@@ -81,7 +81,13 @@ ISR(ROMTONE_TICK_vect, ISR_NAKED)
 
 void romtone_loop(bool on)
 {
-    romtone_looping = on;
+    ATOMIC_BLOCK(ATOMIC_RESTORESTATE) {
+        if (on) {
+            romtone_voice0.state |= romtone_voice_loops;
+        } else {
+            romtone_voice0.state &= (unsigned char)~romtone_voice_loops;
+        }
+    }
 }
 
 /* tone() or a servo may take the timer while a sound plays, where no
@@ -96,19 +102,33 @@ bool romtone_playing(void)
     return false;
 }
 
-/* A sound that plays already ramps from where it is to silence, and SOUND
- * starts there: no click. */
-bool romtone_start(const struct romtone_sound* sound)
+/* Voice 0 alone fits where romtone_start keeps its rate; romtone_voice's
+ * object, where the sketch links it, counts the others' clocks too. */
+__attribute__((weak)) bool romtone_voices_fit(const struct romtone_voice* voice, const struct romtone_sound* sound)
+{
+    (void)voice, (void)sound;
+    return true;
+}
+
+bool romtone_background(struct romtone_voice* voice, const struct romtone_sound* sound)
 {
     if (!romtone_playable(sound) ||
         (*sound->codec == ROMTONE_CODEC_IMA && *sound->rate > ROMTONE_MAX_START_RATE_IMA))
         return false;
     ATOMIC_BLOCK(ATOMIC_RESTORESTATE) {
-        if (romtone_timer_in_use()) return false;
-        romtone_begin(sound);
+        if (romtone_timer_in_use() || !romtone_rate_kept(voice, sound) || !romtone_voices_fit(voice, sound))
+            return false;
+        romtone_begin(voice, sound);
         ROMTONE_PWM_TIMSK |= _BV(romtone_toie);
     }
     return true;
+}
+
+/* A sound that plays alone already ramps from where it is to silence, and
+ * SOUND starts there: no click. */
+bool romtone_start(const struct romtone_sound* sound)
+{
+    return romtone_background(&romtone_voice0, sound);
 }
 
 void romtone_stop(void)

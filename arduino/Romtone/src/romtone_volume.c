@@ -22,12 +22,18 @@ void romtone_volume_begin(void)
     quieter = quieter_set;
 }
 
+unsigned char romtone_master(void)
+{
+    unsigned char less = quieter, set = quieter_set;
+    if (less != set) quieter = less += less < set ? 1 : 0xff;
+    return (unsigned char)~less;
+}
+
 /* 128 + (((v - 128) * (volume + 1) + 128) >> 8), the shift an arithmetic
  * one, as gcc's is on a signed int, at a volume 1 nearer the one set. */
 unsigned char romtone_at_volume(unsigned char value)
 {
-    unsigned char less = quieter, set = quieter_set;
-    if (less != set) quieter = less += less < set ? 1 : 0xff;
+    unsigned char less = (unsigned char)~romtone_master();
     if (less != 0) value = (unsigned char)(128 + ((((int)value - 128) * (256 - less) + 128) >> 8));
     return value;
 }
