@@ -5,7 +5,7 @@
 # --section .progmem.data --fit BYTES --preview. BYTES is the Uno's 32256 bytes of
 # flash less the sketch's own code, which a first build with the sounds at 4000 Hz
 # measures (the builder's "Sketch uses" less the arrays and the byte that pads an
-# odd total to an even address); the library's example Play leaves 30038, as
+# odd total to an even address); the library's example Play leaves 30028, as
 # docs/arduino.md says. The sketch that plays both builds with Debian's
 # arduino-builder within the Uno's flash, its arrays taking at most BYTES at the
 # rate romtone-sounds names, and pin 11 in simavr plays exactly the previews'
@@ -33,7 +33,7 @@ cp -r "$sketchbook/libraries/Romtone/examples/Play" "$sketchbook/Play"
 arduino_build "$sketchbook/Play/Play.ino" || { cat "$scratch/built/Play.log" >&2; fail "Play does not build"; }
 play=$(own_code Play beep_wav chime_wav)
 echo "Play: $play bytes of code beside its sounds, which leaves $((flash - play)) bytes for sounds"
-((flash - play == 30038)) || fail "Play leaves $((flash - play)) bytes for sounds, not docs/arduino.md's 30038"
+((flash - play == 30028)) || fail "Play leaves $((flash - play)) bytes for sounds, not docs/arduino.md's 30028"
 
 speak "$scratch/voice.wav" "the door is open, please close the door"
 sox "$scratch/voice.wav" "$scratch/door.wav" trim 0 2.4

@@ -77,7 +77,9 @@ SKETCH
 cp "$here/simavr_console.h" "$sketchbook/LeoAnalog/console.h"
 simulate LeoAnalog leonardo
 grep '^O:' "$scratch/simavr.log"
-pin_check "$scratch/LeoAnalog.vcd" OCR1AL PB5 DDB5 62500 "$scratch/speech.wav" \
+# No duty: analogWrite(10)'s pinMode writes DDRB, which pin 9 shares, and simavr
+# then draws PB5 off the timer until its next edge, as with tone() below.
+pin_check --no-duty "$scratch/LeoAnalog.vcd" OCR1AL PB5 DDB5 62500 "$scratch/speech.wav" \
     || fail "analogWrite during the sound changed its values or its pacing"
 for name in "ocr3a 100" "pin 5 driven 1" "ocr1b 100" "pin 10 driven 1" "timer1 3"; do
     [[ $(figure "${name% *}") == "${name##* }" ]] || fail "after the sound, ${name% *} is $(figure "${name% *}"), not ${name##* }"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Voices on the Uno (and one mix on the Mega, with a far sound): sketches
+# Voices on the Uno (and one mix on the Mega, with far sounds past 64 KiB): sketches
 # built by Debian's arduino-builder against the library's zip, run in simavr
 # (arduino.sh's simulate), pin 11's values checked against the mix's formula
 # sample by sample by vcd_mix.py, each sound's values those of its preview
@@ -27,15 +27,17 @@ sox -n -r 8000 -b 16 -c 1 "$scratch/low.wav" synth 0.8 square 150 vol 0.7
 sox "$scratch/speech.wav" "$scratch/words.wav" trim 0 1
 sox -n -r 11025 -b 8 -c 1 "$scratch/other.wav" synth 0.2 sine 440
 
-# Sounds for sketch NAME in its src/sounds/ at 8000 Hz (and IMA ones in src/ima/
-# with --ima), their previews in $scratch/preview/NAME/.
-#   voice_sounds NAME [--ima] SOUND...
+# Sounds for sketch NAME in its src/sounds/ at 8000 Hz (IMA ones in src/ima/
+# with --ima, far ones with --far), their previews in $scratch/preview/NAME/.
+#   voice_sounds NAME [--ima] [--far] SOUND...
 voice_sounds() {
     local name=$1 folder=sounds codec=()
     shift
+    local form=(--section .progmem.data)
     if [[ $1 == --ima ]]; then folder=ima codec=(--codec ima --header ima.h); shift; fi
+    if [[ $1 == --far ]]; then form=(--far); shift; fi
     mkdir -p "$sketchbook/$name/src/$folder"
-    quiet "$sounds" --rate 8000 "${codec[@]}" --section .progmem.data --preview "$scratch/preview/$name" \
+    quiet "$sounds" --rate 8000 "${codec[@]}" "${form[@]}" --preview "$scratch/preview/$name" \
         "$sketchbook/$name/src/$folder" "$@"
 }
 preview() { echo "$scratch/preview/$1/${2//[^A-Za-z0-9_]/_}.wav"; }
@@ -135,4 +137,14 @@ for name in "another rate refused" "voice past the last refused" "stopped voice 
 done
 python3 "$here/vcd_mix.py" "$scratch/VoiceStop.vcd" OCR2A 255 "$(preview VoiceStop speech.wav):255" \
     "$(preview VoiceStop low.wav):255:stopped" || fail "the stopped voice did not fall to 0 by 1 a sample"
+# The Mega: two voices 0.1 s apart, the first a far sound past 64 KiB (after
+# 70000 bytes of another far sound that the sketch does not play).
+simavr_sketchbook "$build" "$version" "$source" mega
+sox -n -r 8000 -b 8 -c 1 "$scratch/filler.wav" synth 8.75 sine 440
+sed -e 's/sounds\[1\]/sounds[2]/; s/sounds\[0\]/sounds[1]/' "$sketchbook/TwoVoices/TwoVoices.ino" >"$scratch/MegaVoices.ino"
+new_sketch "$sounds" MegaVoices <"$scratch/MegaVoices.ino"
+voice_sounds MegaVoices --far "$scratch/filler.wav" "$scratch/speech.wav" "$scratch/sweep.wav"
+simulate MegaVoices mega
+python3 "$here/vcd_mix.py" "$scratch/MegaVoices.vcd" OCR2A 255 "$(preview MegaVoices speech.wav):255" \
+    "$(preview MegaVoices sweep.wav):255:later" || fail "the Mega's far voices were not mixed as the formula says"
 echo "PASS"

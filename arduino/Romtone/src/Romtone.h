@@ -94,19 +94,28 @@ void romtone_loop(bool on);
  * volume over the mix, romtone_loop voice 0's. romtone_voice_start starts
  * SOUND on VOICE (in the place of what it played) and returns true, or false,
  * touching nothing, where romtone_start would refuse it, for a rate other
- * than the one the voices that play share, or where the voices' clocks would
- * not fit: a sample of each voice takes at most ROMTONE_CLOCKS_PCM or
- * ROMTONE_CLOCKS_IMA clocks, the mix ROMTONE_CLOCKS_STEP a sample and each
- * PWM period ROMTONE_CLOCKS_TICK, and ROMTONE_CLOCKS_KEPT per cent of the
- * CPU stays loop()'s and millis()'s. romtone_voice_stop takes its level to 0,
- * 1 a value, and ends it there. A level set while a voice is silent holds
- * from its first value; set while it plays, it glides there, 1 a value. */
+ * than the one the voices that play share, or, beside other voices, where
+ * their clocks would not fit: a sample takes ROMTONE_CLOCKS_STEP and
+ * ROMTONE_CLOCKS_PCM or ROMTONE_CLOCKS_IMA a voice of either codec, each PWM
+ * period ROMTONE_CLOCKS_TICK, and ROMTONE_CLOCKS_KEPT per cent of the CPU
+ * stays loop()'s and millis()'s (measured on the mean, at 16 MHz; an IMA
+ * block's header, a sample in 505, takes more, within the slack the mix
+ * leaves). romtone_voice_stop takes its level to 0, 1 a value, and ends it
+ * there. A level set while a voice is silent holds from its first value; set
+ * while it plays, it glides there, 1 a value. */
 #define ROMTONE_VOICES 4
-#define ROMTONE_CLOCKS_TICK 24
-#define ROMTONE_CLOCKS_STEP 160
-#define ROMTONE_CLOCKS_PCM 70
-#define ROMTONE_CLOCKS_IMA 240
+#define ROMTONE_CLOCKS_TICK 30
 #define ROMTONE_CLOCKS_KEPT 25
+#if defined(__AVR_ATmega2560__)
+/* Its calls save a 3-byte return address, and its far sounds' reads take more. */
+#define ROMTONE_CLOCKS_STEP 292
+#define ROMTONE_CLOCKS_PCM 114
+#define ROMTONE_CLOCKS_IMA 208
+#else
+#define ROMTONE_CLOCKS_STEP 265
+#define ROMTONE_CLOCKS_PCM 70
+#define ROMTONE_CLOCKS_IMA 185
+#endif
 bool romtone_voice_start(unsigned char voice, const struct romtone_sound* sound);
 void romtone_voice_stop(unsigned char voice);
 bool romtone_voice_playing(unsigned char voice);

@@ -20,6 +20,7 @@
  * touched. */
 #include "romtone_player.h"
 
+#include <avr/interrupt.h>
 #include <avr/io.h>
 #include <util/atomic.h>
 
@@ -152,6 +153,7 @@ static void pace(unsigned int rate)
 static unsigned int interval(void)
 {
     unsigned int ticks = per;
+    if (extra == 0) return ticks; /* a rate that divides the ticks' */
     if (frac >= rest) {
         frac -= rest;
         ++ticks;
@@ -161,8 +163,17 @@ static unsigned int interval(void)
     return ticks;
 }
 
-void romtone_step(void)
+volatile bool romtone_mixing;
+bool romtone_nesting;
+
+void romtone_step(bool in_interrupt)
 {
+    /* A tick that comes due while the step before still mixes (voices that
+     * take longer than their samples) tries again a tick on. */
+    if (romtone_mixing) {
+        romtone_ticks = 1;
+        return;
+    }
     if (romtone_taken()) {
         romtone_abandon();
         return;
@@ -181,6 +192,10 @@ void romtone_step(void)
     sounding:
         romtone_ticks = interval();
         {
+            /* Voices' mixes, which may take longer than a PWM period, let
+             * the interrupts in, the ticks among them, so that none is
+             * lost, where a sample holds more than one period. */
+            romtone_nesting = in_interrupt && per > 1;
             int value = romtone_mixed();
             if (value < 0) {
                 upcoming = romtone_silence;
@@ -246,7 +261,7 @@ void romtone_run(void)
             }
         }
         ROMTONE_PWM_TIFR = _BV(romtone_tov);
-        if (--romtone_ticks == 0) romtone_step();
+        if (--romtone_ticks == 0) romtone_step(false);
     }
 }
 
@@ -365,6 +380,10 @@ bool romtone_voice_goes_on(struct romtone_voice* voice)
  * takes an object from the archive for a name that no object taken before
  * defines, and would take those, weak stand-ins or not, for a name that
  * another one refers to first. */
+/* Linked with romtone_volume's object alone: a weak reference, which takes
+ * no object from the archive. */
+extern void romtone_volume(unsigned char level) __attribute__((weak));
+
 __attribute__((weak)) unsigned char romtone_at_volume(unsigned char value)
 {
     return value;
@@ -382,8 +401,13 @@ __attribute__((weak)) unsigned char romtone_master(void)
 __attribute__((weak)) int romtone_mixed(void)
 {
     struct romtone_voice* const voice = &romtone_voice0;
-    if (!(voice->state & romtone_voice_on) || !romtone_voice_goes_on(voice)) return -1;
-    return romtone_at_volume(romtone_reader_next(&voice->reader));
+    struct romtone_reader* const reader = &voice->reader;
+    if (!(voice->state & romtone_voice_on)) return -1;
+    if (reader->left == 0 && !romtone_voice_goes_on(voice)) return -1;
+    --reader->left;
+    unsigned char value = reader->value(reader);
+    /* The volume's formula where the sketch links it, as one that calls romtone_volume does. */
+    return romtone_volume ? romtone_at_volume(value) : value;
 }
 
 __attribute__((weak)) void romtone_voices_off(void)

@@ -193,8 +193,13 @@ bool romtone_voices_fit(const struct romtone_voice* voice, const struct romtone_
 /* Every voice off, and a ramp from where the pin is to where it stood, then
  * the timer given back. With interrupts off. */
 void romtone_end(void);
-/* What a tick whose count reaches 0 does: the step that is due. */
-void romtone_step(void);
+/* What a tick whose count reaches 0 does: the step that is due. IN_INTERRUPT:
+ * the tick's interrupt calls it, and a mix of voices may let interrupts in
+ * (romtone_nesting), saying so in romtone_mixing meanwhile, where a step that
+ * comes due waits a tick. */
+void romtone_step(bool in_interrupt);
+extern volatile bool romtone_mixing;
+extern bool romtone_nesting;
 /* Steps by polling the overflow flag, the interrupt off, until the timer is
  * given back. */
 void romtone_run(void);

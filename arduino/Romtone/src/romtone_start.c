@@ -57,6 +57,7 @@ ISR(ROMTONE_TICK_vect, ISR_NAKED)
                          "push r27\n\t"
                          "push r30\n\t"
                          "push r31\n\t"
+                         "ldi r24, 1\n\t"
                          "call %x[step]\n\t"
                          "pop r31\n\t"
                          "pop r30\n\t"

@@ -10,6 +10,7 @@
  * and ends there. */
 #include "romtone_player.h"
 
+#include <avr/interrupt.h>
 #include <util/atomic.h>
 
 static struct romtone_voice more[ROMTONE_VOICES - 1];
@@ -23,6 +24,11 @@ int romtone_mixed(void)
 {
     int sum = 0;
     bool any = false;
+    bool nesting = romtone_nesting;
+    if (nesting) {
+        romtone_mixing = true;
+        sei();
+    }
     for (unsigned char i = 0; i < ROMTONE_VOICES; ++i) {
         struct romtone_voice* const voice = voice_at(i);
         unsigned char state = voice->state;
@@ -34,6 +40,10 @@ int romtone_mixed(void)
         if (quiet != 0) value = (value * (256 - quiet) + 128) >> 8;
         sum += value;
         if (quiet == 255 && (state & romtone_voice_ending)) voice->state = state & romtone_voice_loops;
+    }
+    if (nesting) {
+        cli();
+        romtone_mixing = false;
     }
     if (!any) return -1;
     unsigned char master = romtone_master();
