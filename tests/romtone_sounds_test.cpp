@@ -327,7 +327,8 @@ TEST(Sounds, TheFitsRefusalsLeaveAnEarlierRunsFolderAsItWas)
     two_sounds sounds;
     const std::string out = sounds.dir.path("out"), preview = sounds.dir.path("preview");
     const std::string a = sounds.dir.path("a.wav"), b = sounds.dir.path("b.wav"), long_sound = sounds.dir.path("long.wav");
-    support::write_file(long_sound, wave_bytes(mono8(std::string(40000, 'x'))));
+    // 70000 values at 8000 Hz: 35000 even at the fit's lowest 4000 Hz, past one object's 32767.
+    support::write_file(long_sound, wave_bytes(mono8(std::string(70000, 'x'))));
     ASSERT_EQ(run_romtone_sounds({out, a, b}).status, 0);
     const auto snapshot = [&] {
         std::map<std::string, std::string> files;
@@ -347,6 +348,40 @@ TEST(Sounds, TheFitsRefusalsLeaveAnEarlierRunsFolderAsItWas)
         EXPECT_EQ(snapshot(), before) << args[0] << " " << args[1];
         EXPECT_FALSE(support::exists(preview)) << args[0] << " " << args[1];
     }
+}
+
+// The fit keeps one object's limit in .progmem.data: 40000 values at 8000 Hz fit a
+// large budget at 6553 Hz, the highest rate at which they take at most 32767 bytes
+// (32767 / 40000 * 8000 = 6553.4), 40000 * 6553 / 8000 = 32765 of them, where the
+// section's check would refuse a higher one.
+TEST(Sounds, TheFitKeepsTheSectionsLimitOfOneObject)
+{
+    support::scratch dir;
+    const std::string sound = dir.path("long.wav");
+    support::write_file(sound, wave_bytes(mono8(std::string(40000, 'x'))));
+    const auto result = run_romtone_sounds({"--section", ".progmem.data", "--fit", "1000000", dir.path("out"), sound});
+    EXPECT_EQ(result.status, 0) << result.out;
+    EXPECT_NE(result.out.find("the sounds fit at 6553 Hz: 32765 of the 1000000 bytes given"), std::string::npos)
+        << result.out;
+}
+
+// A fit refused at 4000 Hz names the rate at which IMA ADPCM fits the same sounds, and
+// that is the rate --codec ima then fits them at.
+TEST(Sounds, TheFitsRefusalNamesTheRateOfImaAdpcm)
+{
+    support::scratch dir;
+    const std::string sound = dir.path("long.wav");
+    support::write_file(sound, wave_bytes(mono8(std::string(80000, 'x'))));
+    const auto refused = run_romtone_sounds({"--fit", "30000", dir.path("out"), sound});
+    EXPECT_EQ(refused.status, 1);
+    const std::string said = refused.out + refused.err;
+    const std::string lead = "with --codec ima (4-bit IMA ADPCM, twice the seconds) they fit at ";
+    const size_t at = said.find(lead);
+    ASSERT_NE(at, std::string::npos) << said;
+    const std::string rate = said.substr(at + lead.size(), said.find(' ', at + lead.size()) - at - lead.size());
+    const auto fitted = run_romtone_sounds({"--codec", "ima", "--fit", "30000", dir.path("ima"), sound});
+    EXPECT_EQ(fitted.status, 0) << fitted.out;
+    EXPECT_NE(fitted.out.find("the sounds fit at " + rate + " Hz"), std::string::npos) << fitted.out << said;
 }
 
 TEST(Sounds, AFileNoReaderTakesGetsRomtonesMessageThenRomtoneInfosLineThenLibsndfilesWords)

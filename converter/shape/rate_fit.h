@@ -28,13 +28,16 @@ struct fit_result {
     bool fits;
     uint32_t rate;   // the rate R found, or fit_lowest_rate where they do not fit
     uint64_t bytes;  // all the arrays together at rate
+    uint64_t largest;  // the largest one array at rate
 };
 
 // The rate a sound is shaped to under the fit's rate.
 uint32_t fitted_rate(const fit_sound& sound, uint32_t rate);
 // All the arrays together, each sound at fitted_rate(rate).
 uint64_t fitted_bytes(const std::vector<fit_sound>& sounds, uint32_t rate, array_bytes bytes);
-// The highest rate at which the sounds take at most budget bytes; at most the highest of
-// their own rates, where they all fit as they are. Does not fit (fits false) where even
-// fit_lowest_rate gives more than budget, or there is no sound.
-fit_result fit_rate(const std::vector<fit_sound>& sounds, uint64_t budget, array_bytes bytes);
+// The highest rate at which the sounds take at most budget bytes, and no one array more
+// than largest_object; at most the highest of their own rates, where they all fit as
+// they are. Does not fit (fits false) where even fit_lowest_rate gives more than
+// either, or there is no sound.
+fit_result fit_rate(const std::vector<fit_sound>& sounds, uint64_t budget, array_bytes bytes,
+                    uint64_t largest_object = UINT64_MAX);

@@ -53,6 +53,21 @@ bool parse_entry(const std::string& line, listed_file& file)
     return plain_name(file.name);
 }
 
+// The arrays' line, "# arrays <bytes> near|far", into arrays; false where line is none.
+bool parse_arrays(const std::string& line, listed_arrays& arrays)
+{
+    unsigned long long bytes = 0;
+    char form[5] = {};
+    int end = 0;
+    if (std::sscanf(line.c_str(), "# arrays %llu %4s%n", &bytes, form, &end) != 2 ||
+        static_cast<size_t>(end) != line.size())
+        return false;
+    const std::string kind = form;
+    if (kind != "near" && kind != "far") return false;
+    arrays = {true, bytes, kind == "far"};
+    return true;
+}
+
 // Reads the list at list.path into listed, or sets list.unread to why it cannot be
 // (a list that is not there is an empty one).
 void read_list(folder_list& list, std::vector<listed_file>& listed)
@@ -83,8 +98,9 @@ void read_list(folder_list& list, std::vector<listed_file>& listed)
         // Written in text mode, which ends lines with CR LF on Windows.
         if (line.ends_with('\r')) line.pop_back();
         listed_file file;
-        good = number == 1 ? line == folder_list_heading : parse_entry(line, file);
-        if (good && number > 1) listed.push_back(file);
+        const bool arrays = number == 2 && parse_arrays(line, list.arrays_then);
+        good = arrays || (number == 1 ? line == folder_list_heading : parse_entry(line, file));
+        if (good && number > 1 && !arrays) listed.push_back(file);
         if (good) ++number;
         line.clear();
     }
@@ -98,7 +114,10 @@ void read_list(folder_list& list, std::vector<listed_file>& listed)
         list.line = number;
     }
     std::fclose(in);
-    if (list.unread != list_trouble::none) listed.clear();
+    if (list.unread != list_trouble::none) {
+        listed.clear();
+        list.arrays_then = {};
+    }
 }
 
 // Reads the file at path, up to one byte more than most, into file's size and
@@ -164,6 +183,7 @@ int read_stale(folder_list& list, const std::vector<std::string>& outputs, const
     const std::string& folder = list.folder;
     list.stale.clear();
     list.unread = list_trouble::none;
+    list.arrays_then = {};
     std::vector<listed_file> listed;
     read_list(list, listed);
     std::sort(listed.begin(), listed.end(), by_name);
@@ -244,6 +264,9 @@ int folder_list_write(const folder_list& list, const std::vector<std::string>& o
     FILE* const out = open_written(list.path);
     if (out == nullptr) return 1;
     std::fprintf(out, "%s\n", folder_list_heading);
+    if (list.arrays_now.known)
+        std::fprintf(out, "# arrays %llu %s\n", static_cast<unsigned long long>(list.arrays_now.bytes),
+                     list.arrays_now.far ? "far" : "near");
     for (const listed_file& file : entries)
         std::fprintf(out, "%llu %016llx %s\n", static_cast<unsigned long long>(file.size),
                      static_cast<unsigned long long>(file.digest), file.name.c_str());

@@ -25,6 +25,15 @@ struct listed_file {
     uint64_t digest;  // FNV-1a, 64 bits, of the bytes as the file holds them
 };
 
+// The bytes of the sounds' arrays a run wrote with a board named (--board), which
+// --sketch-uses and --sketch-over take from the list as the sounds a sketch was
+// built with: a line "# arrays <bytes> near|far" after the heading.
+struct listed_arrays {
+    bool known = false;
+    uint64_t bytes = 0;
+    bool far = false;  // in .romtone_far, which the IDE's "Sketch uses" leaves out
+};
+
 // Why the list that was there removes nothing: none, it is no plain file, a line of
 // it is not as romtone-sounds writes it, or it cannot be read.
 enum class list_trouble { none, not_file, not_written, unreadable };
@@ -33,6 +42,8 @@ struct folder_list {
     std::string folder;
     std::string path;                // the list's own
     std::vector<listed_file> stale;  // listed, and not a file this run writes
+    listed_arrays arrays_then;       // as the list that was there gives them
+    listed_arrays arrays_now;        // this run's, written into the new list
     // Printed once the run is written, not before a refusal's line.
     list_trouble unread = list_trouble::none;
     unsigned line = 0;  // not_written: the first line that is not

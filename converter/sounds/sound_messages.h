@@ -34,7 +34,7 @@ inline constexpr unsigned fewest_fit_bytes = 1;
 // so each part of a far sound.
 inline constexpr unsigned largest_avr_object = ROMTONE_PART_BYTES;
 
-inline constexpr char message_sounds_usage[] = "usage: romtone-sounds [--codec pcm|ima] [--section SECTION | --far] [--header FILE.h] [--rate HZ | --fit BYTES] [--gain DB | --normalize] [--no-dither] [--large] [--preview FOLDER] DIR [ID=]SOUND...\n";
+inline constexpr char message_sounds_usage[] = "usage: romtone-sounds [--codec pcm|ima] [--section SECTION | --far] [--header FILE.h] [--board NAME] [--rate HZ | --fit BYTES|board | --sketch-uses N | --sketch-over N] [--gain DB | --normalize] [--no-dither] [--large] [--preview FOLDER] DIR [ID=]SOUND...\n";
 // --version: the version, then each kind of file this build reads (libsndfile's name
 // and extension), or why it reads only romtone's own.
 inline constexpr char sounds_version[] = "romtone-sounds %s\n";
@@ -86,6 +86,17 @@ inline constexpr char sounds_fitted[] = "the sounds fit at %u Hz: %llu of the %l
 inline constexpr char sounds_fit_refused[] =
     "the sounds take %llu bytes at %u Hz, the lowest rate --fit goes to (below it speech is no longer understood), "
     "more than the %llu bytes given\n";
+// A fit refused for one array past largest_avr_object: its bytes at fit_lowest_rate,
+// that rate, and largest_avr_object.
+inline constexpr char sounds_fit_object_refused[] =
+    "the largest sound takes %llu bytes at %u Hz, the lowest rate --fit goes to, more than the %u that avr-gcc "
+    "allows one object in .progmem.data\n";
+// After a refused fit, what would fit: the rate, the bytes, and the bytes given.
+inline constexpr char sounds_fit_with_ima[] =
+    "with --codec ima (4-bit IMA ADPCM, twice the seconds) they fit at %u Hz: %llu of the %llu bytes\n";
+inline constexpr char sounds_fit_with_far[] =
+    "with --far (the Mega's sounds past 64 KiB, with no limit on one array) they fit at %u Hz: %llu of the %llu "
+    "bytes\n";
 // --section .progmem.data: the sound, its bytes, its rate, largest_avr_object, and
 // the rate at which it fits, or its bytes at fit_lowest_rate and that rate.
 inline constexpr char sounds_progmem_too_large[] =
@@ -143,6 +154,41 @@ inline constexpr char sounds_unknown_codec[] =
     "the codec \"%s\" is not one romtone-sounds writes: pcm (romtone's 8-bit values) or ima (4-bit IMA ADPCM)\n";
 inline constexpr char sounds_unknown_board[] =
     "the board \"%s\" is not one romtone knows: uno, nano, mega, leonardo or pico\n";
+// --board: the option that needs it.
+inline constexpr char sounds_board_needed[] =
+    "%s fits the sounds to a board: give --board uno, nano, mega, leonardo or pico with it\n";
+inline constexpr char sounds_fit_once[] =
+    "--rate, --fit, --sketch-uses and --sketch-over each set the sounds' rate: give one of them\n";
+inline constexpr char sounds_sketch_not_arduino[] =
+    "--sketch-uses and --sketch-over take the figures of an Arduino sketch's build, and the %s has none: give --fit "
+    "board or --fit BYTES\n";
+// --fit board: the board, the bytes it leaves the sounds, its flash for a program, the
+// core's and the player's code, how the player's was found, and sketch_margin.
+inline constexpr char sounds_board_fit[] =
+    "--fit board: the %s leaves the sounds %llu bytes, its %llu for a program less the core's %llu, the player's %llu "
+    "(%s) and %u for the sketch's own code; once the sketch builds, give the N of its \"Sketch uses N bytes\" as "
+    "--sketch-uses N (or of \"region `text' overflowed by N bytes\" as --sketch-over N) to fit them exactly\n";
+inline constexpr char sounds_board_no_room[] = "the %s leaves no room for sounds beside its code in its %llu bytes\n";
+// --sketch-uses, --sketch-over: the list of the folder.
+inline constexpr char sounds_sketch_no_arrays[] =
+    "--sketch-uses and --sketch-over take the bytes of the sounds the sketch was built with from the list %s, which "
+    "holds none: make them there with --board and --fit board first, build the sketch, then give its figure\n";
+// The bytes of the sketch's image the figure gives, and those of its sounds then.
+inline constexpr char sounds_sketch_below_sounds[] =
+    "the sketch's figure gives %llu bytes, fewer than the %llu of the sounds it was built with: give the figure of "
+    "the last build, with the sounds now in DIR\n";
+inline constexpr char sounds_sketch_no_room[] =
+    "the sketch's own code takes %llu bytes, which leaves no room for sounds in the %s's %llu\n";
+// The sketch's code beside its sounds (the core's and the player's with its own), the sounds it was built with, the bytes it leaves the
+// sounds, the board and its flash for a program.
+inline constexpr char sounds_sketch_fit[] =
+    "the sketch takes %llu bytes beside the %llu of the sounds it was built with, which leaves the sounds %llu of the "
+    "%s's %llu bytes\n";
+// Every run with a board: the sounds' bytes, the core's and the player's, the board,
+// and what is left of its flash for a program, which the sketch's own code takes.
+inline constexpr char sounds_board_left[] =
+    "the sounds take %llu bytes; beside them and the core and player's %llu, the %s leaves %llu of its %llu bytes "
+    "for the sketch's own code\n";
 inline constexpr char sounds_far_with_text_or_section[] =
     "--far writes its sounds in the section .romtone_far, with a header: it takes no --text or --section\n";
 inline constexpr char sounds_text_with_ima[] = "--text writes romtone's text, which holds 8-bit values: it takes no --codec ima\n";

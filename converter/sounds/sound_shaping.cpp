@@ -97,7 +97,7 @@ int check_sound(const sound_entry& sound, const run_shaping& run, bool changes, 
         // The values romtone writes, where the fit or the section's limit needs them:
         // the open record counts only those of its first block. A pipe, read once,
         // has its declared frames counted instead.
-        const uint32_t values = (changes || run.progmem) && rereadable ? examine(sound.path).values : 0;
+        const uint32_t values = (changes || run.progmem || run.counted) && rereadable ? examine(sound.path).values : 0;
         refused = conversion_open(sound.path, record);
         if (refused == conversion_failure::none) {
             if (!file_playable(record.file)) {
@@ -133,6 +133,30 @@ int check_sound(const sound_entry& sound, const run_shaping& run, bool changes, 
     return 0;
 }
 
+// The most one array may take: largest_avr_object in .progmem.data, else no limit.
+uint64_t largest_object(const run_shaping& run) { return run.progmem ? largest_avr_object : UINT64_MAX; }
+
+// A fit refused: why, then what would fit, with IMA ADPCM (where the arrays are 8-bit)
+// and far (where far_helps), each at its rate with its bytes.
+int say_fit_refused(const std::vector<fit_sound>& fitted, const run_shaping& run, const fit_result& fit)
+{
+    const auto budget = static_cast<unsigned long long>(run.fit);
+    if (fit.bytes > run.fit)
+        say_failure(sounds_fit_refused, static_cast<unsigned long long>(fit.bytes), fit_lowest_rate, budget);
+    else
+        say_failure(sounds_fit_object_refused, static_cast<unsigned long long>(fit.largest), fit_lowest_rate,
+                    largest_avr_object);
+    if (!run.ima) {
+        const fit_result ima = fit_rate(fitted, run.fit, ima_array_bytes, largest_object(run));
+        if (ima.fits) say_failure(sounds_fit_with_ima, ima.rate, static_cast<unsigned long long>(ima.bytes), budget);
+    }
+    if (run.far_helps) {
+        const fit_result far = fit_rate(fitted, run.fit, array_bytes_of(run));
+        if (far.fits) say_failure(sounds_fit_with_far, far.rate, static_cast<unsigned long long>(far.bytes), budget);
+    }
+    return 1;
+}
+
 // The rate of each sound's array: the fit's, --rate's or its own.
 int choose_rates(const run_shaping& run, std::vector<sound_plan>& plans)
 {
@@ -140,10 +164,9 @@ int choose_rates(const run_shaping& run, std::vector<sound_plan>& plans)
     for (const sound_plan& plan : plans) fitted.push_back({plan.frames, plan.rate});
     uint32_t fit_rate_found = 0;
     if (run.fit != 0) {
-        const fit_result fit = fit_rate(fitted, run.fit, array_bytes_of(run));
-        if (!fit.fits)
-            return say_failure(sounds_fit_refused, static_cast<unsigned long long>(fit.bytes), fit_lowest_rate,
-                        static_cast<unsigned long long>(run.fit));
+        // Within the one object's limit too, so that no rate it chooses is refused below.
+        const fit_result fit = fit_rate(fitted, run.fit, array_bytes_of(run), largest_object(run));
+        if (!fit.fits) return say_fit_refused(fitted, run, fit);
         say(sounds_fitted, fit.rate, static_cast<unsigned long long>(fit.bytes), static_cast<unsigned long long>(run.fit));
         fit_rate_found = fit.rate;
     }
@@ -207,6 +230,13 @@ int shape_sound(const sound_entry& sound, const run_shaping& run, sound_plan& pl
 }
 
 }  // namespace
+
+uint64_t planned_bytes(const std::vector<sound_plan>& plans, const run_shaping& run)
+{
+    uint64_t total = 0;
+    for (const sound_plan& plan : plans) total += array_bytes_of(run)(shaped_frames(plan.frames, plan.rate, plan.to_rate));
+    return total;
+}
 
 int open_sound(const sound_entry& sound, conversion& record)
 {

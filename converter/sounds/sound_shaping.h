@@ -20,6 +20,8 @@ struct run_shaping {
     bool ima = false;      // the arrays are IMA ADPCM, encoded from 16-bit samples
     bool progmem = false;  // the arrays go to .progmem.data, where an object holds at most largest_avr_object bytes
     bool large = false;    // --large: a sound's text may pass largest_text_mib
+    bool counted = false;  // every sound's bytes are counted, even where nothing changes (--board)
+    bool far_helps = false;  // a refused fit names the rate --far gives (the Mega, near)
 };
 
 struct sound_plan {
@@ -39,6 +41,8 @@ struct sound_plan {
 // writes it, it stays open in record (a pipe is read once).
 int plan_sounds(const std::vector<sound_entry>& sounds, const run_shaping& run, conversion& record,
                 std::vector<sound_plan>& plans);
+// All the sounds' arrays together, at the rates plan_sounds chose.
+uint64_t planned_bytes(const std::vector<sound_plan>& plans, const run_shaping& run);
 // Opens a sound as romtone does, and checks that a player can play it; the exit
 // status, having printed why not, with nothing left open.
 int open_sound(const sound_entry& sound, conversion& record);

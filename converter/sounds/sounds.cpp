@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board_fit.h"
 #include "boards.h"
 #include "conversion.h"
 #include "host_file.h"
@@ -46,6 +47,9 @@ struct run_options {
     bool shaping_given = false;       // any of them
     const char* preview = nullptr;    // --preview FOLDER
     const board* target = nullptr;    // --board NAME
+    bool fit_board = false;           // --fit board
+    uint64_t sketch_uses = 0;         // --sketch-uses N, 0 where none
+    uint64_t sketch_over = 0;         // --sketch-over N, 0 where none
     std::vector<std::string> arguments;  // DIR and the sounds, with @FILE read
     std::vector<const char*> argument_files;
 };
@@ -116,6 +120,8 @@ bool shaping_option(const char* option, const char* value, run_options& options,
         if (!whole_number(value, lowest_rate, highest_rate, number))
             status = say_failure(sounds_bad_rate, option, lowest_rate, highest_rate, value);
         shape.rate = static_cast<uint32_t>(number);
+    } else if (std::strcmp(option, "--fit") == 0 && std::strcmp(value, "board") == 0) {
+        options.fit_board = true;
     } else if (std::strcmp(option, "--fit") == 0) {
         if (!whole_number(value, fewest_fit_bytes, UINT64_MAX / 2, number))
             status = say_failure(sounds_bad_fit, option, fewest_fit_bytes, value);
@@ -124,6 +130,9 @@ bool shaping_option(const char* option, const char* value, run_options& options,
         const double largest = largest_gain_db;
         if (!decimal_number(value, shape.gain_db) || !(shape.gain_db >= -largest && shape.gain_db <= largest))
             status = say_failure(sounds_bad_gain, option, largest_gain_db, largest_gain_db, value);
+    } else if (std::strcmp(option, "--sketch-uses") == 0 || std::strcmp(option, "--sketch-over") == 0) {
+        if (!whole_number(value, 1, UINT64_MAX / 2, number)) status = say_failure(sounds_bad_fit, option, 1u, value);
+        (std::strcmp(option, "--sketch-uses") == 0 ? options.sketch_uses : options.sketch_over) = number;
     } else {
         return false;
     }
@@ -137,7 +146,7 @@ int read_option(int argc, char** argv, int& i, run_options& options)
 {
     const char* option = argv[i];
     const char* const with_value[] = {"--section", "--header", "--codec", "--rate", "--fit", "--gain", "--preview",
-                                     "--board"};
+                                     "--board", "--sketch-uses", "--sketch-over"};
     bool takes_value = false;
     for (const char* name : with_value) takes_value = takes_value || std::strcmp(option, name) == 0;
     if (takes_value && i + 1 == argc) return say_failure(message_sounds_usage);
@@ -193,6 +202,35 @@ int parse(int argc, char** argv, run_options& options)
     return 0;
 }
 
+// --board's own checks: --fit board, --sketch-uses and --sketch-over need it, and
+// each sets the bytes the sounds fit, as --fit BYTES and --rate do.
+int board_check(const run_options& options)
+{
+    const char* const needs = options.fit_board         ? "--fit board"
+                              : options.sketch_uses != 0 ? "--sketch-uses"
+                              : options.sketch_over != 0 ? "--sketch-over"
+                                                         : nullptr;
+    if (needs != nullptr && options.target == nullptr) return say_failure(sounds_board_needed, needs);
+    const int fits = (options.shaping.fit != 0) + options.fit_board + (options.sketch_uses != 0) +
+                     (options.sketch_over != 0) + (options.shaping.shape.rate != 0);
+    if (fits > 1) return say_failure(sounds_fit_once);
+    const bool sketch = options.sketch_uses != 0 || options.sketch_over != 0;
+    if (sketch && !board_is_avr(*options.target)) return say_failure(sounds_sketch_not_arduino, options.target->name.data());
+    return 0;
+}
+
+// The form a board's sounds need, where no option gives one: .progmem.data on an AVR,
+// and on the Mega --far where the sounds are fitted to more than its near flash holds.
+void board_form(run_options& options)
+{
+    const board* const target = options.target;
+    if (target == nullptr || !board_is_avr(*target) || options.section != nullptr || options.far || options.texts) return;
+    const bool fitted_large = options.fit_board || options.sketch_uses != 0 || options.sketch_over != 0 ||
+                              options.shaping.fit > mega_near_bytes;
+    if (target->chip == board_chip::atmega2560 && fitted_large) options.far = true;
+    else options.section = ".progmem.data";
+}
+
 // Judges the options parse read: returns 0, or the exit status of a usage line or of
 // options that cannot go together.
 int options_check(const run_options& options)
@@ -206,6 +244,7 @@ int options_check(const run_options& options)
     if (options.texts && options.codec == sound_codec::ima) return say_failure(sounds_text_with_ima);
     if (options.texts && (options.shaping_given || options.preview != nullptr)) return say_failure(sounds_text_with_shaping);
     if (options.shaping.fit != 0 && options.shaping.shape.rate != 0) return say_failure(sounds_rate_with_fit);
+    if (const int status = board_check(options)) return status;
     if (options.shaping.shape.normalize && options.shaping.shape.gain_db != 0) return say_failure(sounds_gain_with_normalize);
     return 0;
 }
@@ -216,6 +255,9 @@ void shaping_form(run_options& options)
     options.shaping.texts = options.texts;
     options.shaping.ima = options.codec == sound_codec::ima;
     options.shaping.progmem = options.section != nullptr && std::strcmp(options.section, ".progmem.data") == 0;
+    options.shaping.counted = options.target != nullptr;
+    options.shaping.far_helps =
+        options.target != nullptr && options.target->chip == board_chip::atmega2560 && !options.far;
 }
 
 // --version: the version and the kinds of file this build reads.
@@ -322,6 +364,60 @@ int files_check(const run_options& options, sound_run& run)
     return outputs_check(run.outputs, run.inputs);
 }
 
+// The part of a line that says how the player's figure was found.
+std::string player_figure_source()
+{
+    if (*player_toolchain_line() == '\0') return "as stated: romtone-sounds was built without avr-gcc to measure it";
+    return std::string("measured with ") + player_toolchain_line() + " when romtone-sounds was built";
+}
+
+// The bytes --fit board, --sketch-uses or --sketch-over give the sounds, into
+// options.shaping.fit, saying how they were found; the sketch's figures take the
+// sounds it was built with from the folder's list. Returns the exit status.
+int board_budget(run_options& options, const sound_run& run)
+{
+    const board* const target = options.target;
+    if (target == nullptr) return 0;
+    const char* const name = target->name.data();
+    const board_code code = board_code_of(*target);
+    const auto flash = static_cast<unsigned long long>(target->program_flash);
+    if (options.fit_board) {
+        options.shaping.fit = board_sound_bytes(*target);
+        if (options.shaping.fit == 0) return say_failure(sounds_board_no_room, name, flash);
+        say(sounds_board_fit, name, static_cast<unsigned long long>(options.shaping.fit), flash,
+            static_cast<unsigned long long>(code.core), static_cast<unsigned long long>(code.player),
+            player_figure_source().c_str(), sketch_margin_of(*target));
+        return 0;
+    }
+    if (options.sketch_uses == 0 && options.sketch_over == 0) return 0;
+    const listed_arrays& then = run.list.arrays_then;
+    if (!run.keeps_list || !then.known) return say_failure(sounds_sketch_no_arrays, run.list.path.c_str());
+    // The IDE's "Sketch uses" leaves far sounds out; the linker counts every byte.
+    const uint64_t counted_then = options.sketch_uses != 0 && then.far ? 0 : then.bytes;
+    const uint64_t image = options.sketch_uses != 0 ? options.sketch_uses : linker_flash(*target) + options.sketch_over;
+    if (image < counted_then)
+        return say_failure(sounds_sketch_below_sounds, static_cast<unsigned long long>(image),
+                           static_cast<unsigned long long>(counted_then));
+    // One byte more: an odd total of arrays is padded to an even address.
+    const uint64_t own = image - counted_then + 1;
+    if (own >= target->program_flash) return say_failure(sounds_sketch_no_room, static_cast<unsigned long long>(own), name, flash);
+    options.shaping.fit = target->program_flash - own;
+    say(sounds_sketch_fit, static_cast<unsigned long long>(own), static_cast<unsigned long long>(then.bytes),
+        static_cast<unsigned long long>(options.shaping.fit), name, flash);
+    return 0;
+}
+
+// With a board: the sounds' bytes and what the board leaves beside them and its code.
+void say_board_left(const run_options& options, uint64_t bytes)
+{
+    const board* const target = options.target;
+    const board_code code = board_code_of(*target);
+    const uint64_t taken = bytes + code.core + code.player;
+    const uint64_t left = target->program_flash > taken ? target->program_flash - taken : 0;
+    say(sounds_board_left, static_cast<unsigned long long>(bytes), static_cast<unsigned long long>(code.core + code.player),
+        target->name.data(), static_cast<unsigned long long>(left), static_cast<unsigned long long>(target->program_flash));
+}
+
 // Writes the run's files. Every sound is checked, and shaped where it needs it,
 // before any file is written; one sound is read once. Every preview is written
 // before the first C file: a run that fails on a preview leaves the C files, which
@@ -331,6 +427,11 @@ int write_run(const run_options& options, sound_run& run)
     std::vector<sound_plan> plans;
     if (run.with_sounds)
         if (const int status = plan_sounds(run.sounds, options.shaping, record, plans)) return status;
+    if (run.with_sounds && options.target != nullptr) {
+        const uint64_t bytes = planned_bytes(plans, options.shaping);
+        run.list.arrays_now = {true, bytes, options.far};
+        say_board_left(options, bytes);
+    }
     int status = output_folders_make(run.outputs);
     if (status == 0 && run.keeps_list) status = folder_list_lock(run.list, run.outputs, run.inputs);
     for (size_t i = 0; status == 0 && options.preview != nullptr && i < run.sounds.size(); ++i) {
@@ -367,10 +468,12 @@ int romtone_sounds_main(int argc, char** argv)
     run_options options;
     if (const int status = parse(argc, argv, options)) return status;
     if (const int status = options_check(options)) return status;
+    board_form(options);
     shaping_form(options);
     sound_run run{};
     if (const int status = names_check(options, run)) return status;
     if (const int status = files_check(options, run)) return status;
+    if (const int status = board_budget(options, run)) return status;
     if (options.part == run_part::check) return 0;
     return write_run(options, run);
 }
