@@ -200,6 +200,15 @@ int parse(int argc, char** argv, run_options& options)
     return 0;
 }
 
+// Judges the shaping options against each other: returns 0, or the exit status.
+int shaping_check(const run_options& options)
+{
+    if ((options.shaping.fit != 0 || options.fit_board) && options.shaping.shape.rate != 0)
+        return say_failure(sounds_rate_with_fit);
+    if (options.shaping.shape.normalize && options.shaping.shape.gain_db != 0) return say_failure(sounds_gain_with_normalize);
+    return 0;
+}
+
 // Judges the options of a firmware's run: a board romtone has a player for, a file
 // of the kind it loads, the sounds, and nothing of a library's. Returns 0, or the
 // exit status.
@@ -215,10 +224,7 @@ int firmware_options_check(const run_options& options)
     if (options.part != run_part::all || options.texts || options.header_given || options.section != nullptr ||
         options.far || options.preview != nullptr)
         return say_failure(sounds_firmware_with_library);
-    if ((options.shaping.fit != 0 || options.fit_board) && options.shaping.shape.rate != 0)
-        return say_failure(sounds_rate_with_fit);
-    if (options.shaping.shape.normalize && options.shaping.shape.gain_db != 0) return say_failure(sounds_gain_with_normalize);
-    return 0;
+    return shaping_check(options);
 }
 
 // Judges the options parse read: returns 0, or the exit status of a usage line or of
@@ -235,9 +241,7 @@ int options_check(const run_options& options)
         return say_failure(sounds_text_with_header);
     if (options.texts && options.codec == sound_codec::ima) return say_failure(sounds_text_with_ima);
     if (options.texts && (options.shaping_given || options.preview != nullptr)) return say_failure(sounds_text_with_shaping);
-    if (options.shaping.fit != 0 && options.shaping.shape.rate != 0) return say_failure(sounds_rate_with_fit);
-    if (options.shaping.shape.normalize && options.shaping.shape.gain_db != 0) return say_failure(sounds_gain_with_normalize);
-    return 0;
+    return shaping_check(options);
 }
 
 // What the shaping takes from the other options: the form and codec the arrays are written in.
