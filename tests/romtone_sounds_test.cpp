@@ -269,6 +269,32 @@ std::vector<refusal_case> sounds_refusals()
              return {{"--board", "due", p.out, p.a},
                      "the board \"due\" is not one romtone knows: uno, nano, mega, leonardo or pico\n"};
          }},
+        {"a firmware with no board", [](paths p) -> refused_run {
+             return {{"--firmware", "a.hex", p.a}, "--firmware writes a board's firmware: it needs --board uno, nano or mega\n"};
+         }},
+        {"a firmware for a board with no player", [](paths p) -> refused_run {
+             return {{"--board", "leonardo", "--firmware", "a.hex", p.a},
+                     "romtone has no firmware for the leonardo: --firmware takes --board uno, nano or mega\n"};
+         }},
+        {"a firmware of another kind of file", [](paths p) -> refused_run {
+             return {{"--board", "mega", "--firmware", "a.uf2", p.a}, "the mega loads a file FILE.hex: --firmware takes no \"a.uf2\"\n"};
+         }},
+        {"a firmware with a library's option", [](paths p) -> refused_run {
+             return {{"--board", "uno", "--firmware", "a.hex", "--far", p.a},
+                     "--firmware writes one file, the firmware: it takes no DIR, --section, --far, --header, --text, "
+                     "--no-header, --header-only, --check or --preview\n"};
+         }},
+        {"a firmware with no sound", [](paths) -> refused_run {
+             return {{"--board", "uno", "--firmware", "a.hex"}, sounds_firmware_usage};
+         }},
+        {"--fit board with no board", [](paths p) -> refused_run {
+             return {{"--fit", "board", p.out, p.a},
+                     "--fit board fits the sounds to a board: give --board uno, nano, mega, leonardo or pico with it\n"};
+         }},
+        {"--fit board with --rate", [](paths p) -> refused_run {
+             return {{"--board", "uno", "--firmware", "a.hex", "--fit", "board", "--rate", "8000", p.a},
+                     "--rate and --fit both set the rate: give one of them\n"};
+         }},
         {"IMA ADPCM as romtone's text", [](paths p) -> refused_run {
              return {{"--text", "--codec", "ima", p.out, p.a},
                      "--text writes romtone's text, which holds 8-bit values: it takes no --codec ima\n"};

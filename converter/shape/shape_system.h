@@ -39,6 +39,9 @@ int64_t stream_tell(FILE* stream);
 // A new empty file for reading and writing, removed when it is closed; null when none
 // can be made.
 FILE* scratch_stream();
+// The folder of the running program, with its last separator, named as host_open
+// takes it (UTF-8 on Windows); empty where the system does not say.
+std::string program_folder();
 
 // Sends what is written on standard error (descriptor 2, where the decoders under
 // libsndfile print their own lines) into file until stderr_restore. Returns the copy of

@@ -79,6 +79,16 @@ int64_t stream_tell(FILE* stream) { return ftello(stream); }
 
 FILE* scratch_stream() { return std::tmpfile(); }
 
+std::string program_folder()
+{
+    // Linux names the program's file here, through any link that ran it.
+    std::string path(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0 || static_cast<size_t>(length) >= path.size()) return std::string();
+    path.resize(static_cast<size_t>(length));
+    return path.substr(0, path.find_last_of('/') + 1);
+}
+
 int stderr_redirect(FILE* file)
 {
     std::fflush(stderr);

@@ -26,7 +26,7 @@ std::string narrowed(const std::wstring& wide)
 }
 
 // The folder of the running .exe, with its last separator.
-std::wstring program_folder()
+std::wstring program_folder_wide()
 {
     std::wstring path(path_room, L'\0');
     const DWORD length = GetModuleFileNameW(nullptr, path.data(), path_room);
@@ -40,7 +40,7 @@ std::wstring program_folder()
 
 void* library_load(const library_names& names, std::string& error)
 {
-    const std::wstring folder = program_folder();
+    const std::wstring folder = program_folder_wide();
     const std::wstring dll(names.dll, names.dll + std::char_traits<char>::length(names.dll));
     // By its full path, and its own imports from its folder and System32 only.
     HMODULE library = nullptr;
@@ -52,6 +52,8 @@ void* library_load(const library_names& names, std::string& error)
                 std::to_string(GetLastError()) + "): it comes beside romtone-sounds.exe in romtone's Windows zip; put it back there";
     return reinterpret_cast<void*>(library);
 }
+
+std::string program_folder() { return narrowed(program_folder_wide()); }
 
 library_function library_function_named(void* library, const char* name)
 {

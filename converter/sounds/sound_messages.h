@@ -189,6 +189,31 @@ inline constexpr char sounds_sketch_fit[] =
 inline constexpr char sounds_board_left[] =
     "the sounds take %llu bytes; beside them and the core and player's %llu, the %s leaves %llu of its %llu bytes "
     "for the sketch's own code\n";
+// --firmware: a board's whole firmware, the player built with romtone and the sounds.
+inline constexpr char sounds_firmware_usage[] =
+    "usage: romtone-sounds --board uno|nano|mega --firmware FILE.hex [--codec pcm|ima] [--rate HZ | --fit BYTES|board] [--gain DB | --normalize] [--no-dither] [ID=]SOUND...\n";
+inline constexpr char sounds_firmware_without_board[] =
+    "--firmware writes a board's firmware: it needs --board uno, nano or mega\n";
+inline constexpr char sounds_firmware_no_player[] =
+    "romtone has no firmware for the %s: --firmware takes --board uno, nano or mega\n";
+inline constexpr char sounds_firmware_extension[] = "the %s loads a file FILE%s: --firmware takes no \"%s\"\n";
+inline constexpr char sounds_firmware_with_library[] =
+    "--firmware writes one file, the firmware: it takes no DIR, --section, --far, --header, --text, --no-header, "
+    "--header-only, --check or --preview\n";
+inline constexpr char sounds_firmware_not_built[] = "this romtone holds no firmware %s: %s\n";
+inline constexpr char sounds_firmware_no_folder[] =
+    "cannot find the firmware %s: the system does not say where romtone-sounds is\n";
+inline constexpr char sounds_firmware_unreadable[] = "cannot read the firmware %s: %s\n";
+inline constexpr char sounds_firmware_no_table[] =
+    "%s is not a firmware of this romtone's: it holds no empty table of sounds\n";
+inline constexpr char sounds_firmware_too_fast[] =
+    "%s plays at %u Hz, faster than the %s's firmware plays it (%u Hz at most): give --rate or --fit\n";
+inline constexpr char sounds_firmware_too_large[] =
+    "the sounds take %llu bytes, more than the %llu that the %s's firmware leaves: give --fit board\n";
+inline constexpr char sounds_firmware_written[] =
+    "%s: the %s's firmware, %u sounds, %llu of its %llu bytes of flash, %llu left\n";
+inline constexpr char sounds_firmware_power_on_only[] =
+    "sounds %u to %u play at power-on only: the %s has buttons for sounds 1 to %u (%s)\n";
 inline constexpr char sounds_far_with_text_or_section[] =
     "--far writes its sounds in the section .romtone_far, with a header: it takes no --text or --section\n";
 inline constexpr char sounds_text_with_ima[] = "--text writes romtone's text, which holds 8-bit values: it takes no --codec ima\n";

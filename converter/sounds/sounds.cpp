@@ -11,8 +11,10 @@
 #include "board_fit.h"
 #include "boards.h"
 #include "conversion.h"
+#include "firmware_image.h"
 #include "host_file.h"
 #include "ima_array.h"
+#include "romtone_sound.h"
 #include "info.h"
 #include "messages.h"
 #include "sound_files.h"
@@ -50,6 +52,7 @@ struct run_options {
     bool fit_board = false;           // --fit board
     uint64_t sketch_uses = 0;         // --sketch-uses N, 0 where none
     uint64_t sketch_over = 0;         // --sketch-over N, 0 where none
+    const char* firmware = nullptr;   // --firmware FILE: the board's firmware, the sounds in it
     std::vector<std::string> arguments;  // DIR and the sounds, with @FILE read
     std::vector<const char*> argument_files;
 };
@@ -146,7 +149,7 @@ int read_option(int argc, char** argv, int& i, run_options& options)
 {
     const char* option = argv[i];
     const char* const with_value[] = {"--section", "--header", "--codec", "--rate", "--fit", "--gain", "--preview",
-                                     "--board", "--sketch-uses", "--sketch-over"};
+                                     "--board", "--sketch-uses", "--sketch-over", "--firmware"};
     bool takes_value = false;
     for (const char* name : with_value) takes_value = takes_value || std::strcmp(option, name) == 0;
     if (takes_value && i + 1 == argc) return say_failure(message_sounds_usage);
@@ -157,6 +160,7 @@ int read_option(int argc, char** argv, int& i, run_options& options)
     }
     else if (std::strcmp(option, "--section") == 0) options.section = argv[++i];
     else if (std::strcmp(option, "--preview") == 0) options.preview = argv[++i];
+    else if (std::strcmp(option, "--firmware") == 0) options.firmware = argv[++i];
     else if (std::strcmp(option, "--normalize") == 0) options.shaping_given = options.shaping.shape.normalize = true;
     else if (std::strcmp(option, "--no-dither") == 0) {
         options.shaping.shape.dither = false;
@@ -221,20 +225,51 @@ int board_check(const run_options& options)
 
 // The form a board's sounds need, where no option gives one: .progmem.data on an AVR,
 // and on the Mega --far where the sounds are fitted to more than its near flash holds.
+// A firmware places its sounds itself.
 void board_form(run_options& options)
 {
     const board* const target = options.target;
-    if (target == nullptr || !board_is_avr(*target) || options.section != nullptr || options.far || options.texts) return;
+    if (target == nullptr || !board_is_avr(*target) || options.section != nullptr || options.far || options.texts ||
+        options.firmware != nullptr)
+        return;
     const bool fitted_large = options.fit_board || options.sketch_uses != 0 || options.sketch_over != 0 ||
                               options.shaping.fit > mega_near_bytes;
     if (target->chip == board_chip::atmega2560 && fitted_large) options.far = true;
     else options.section = ".progmem.data";
 }
 
+// Judges the shaping options against each other: returns 0, or the exit status.
+int shaping_check(const run_options& options)
+{
+    if ((options.shaping.fit != 0 || options.fit_board) && options.shaping.shape.rate != 0)
+        return say_failure(sounds_rate_with_fit);
+    if (options.shaping.shape.normalize && options.shaping.shape.gain_db != 0) return say_failure(sounds_gain_with_normalize);
+    return 0;
+}
+
+// Judges the options of a firmware's run: a board romtone has a player for, a file
+// of the kind it loads, the sounds, and nothing of a library's. Returns 0, or the
+// exit status.
+int firmware_options_check(const run_options& options)
+{
+    if (options.arguments.empty()) return say_failure(sounds_firmware_usage);
+    if (options.target == nullptr) return say_failure(sounds_firmware_without_board);
+    const firmware_player* const player = firmware_player_of(*options.target);
+    if (player == nullptr) return say_failure(sounds_firmware_no_player, options.target->name.data());
+    const std::string_view file = options.firmware, extension = player->extension;
+    if (file.size() <= extension.size() || file.substr(file.size() - extension.size()) != extension)
+        return say_failure(sounds_firmware_extension, options.target->name.data(), player->extension, options.firmware);
+    if (options.part != run_part::all || options.texts || options.header_given || options.section != nullptr ||
+        options.far || options.preview != nullptr)
+        return say_failure(sounds_firmware_with_library);
+    return shaping_check(options);
+}
+
 // Judges the options parse read: returns 0, or the exit status of a usage line or of
 // options that cannot go together.
 int options_check(const run_options& options)
 {
+    if (options.firmware != nullptr) return firmware_options_check(options);
     // An empty DIR would put the files at the root.
     if (options.arguments.size() < 2 || options.arguments[0].empty()) return say_failure(message_sounds_usage);
     if (options.preview != nullptr && *options.preview == '\0') return say_failure(sounds_empty_preview);
@@ -243,10 +278,8 @@ int options_check(const run_options& options)
         return say_failure(sounds_text_with_header);
     if (options.texts && options.codec == sound_codec::ima) return say_failure(sounds_text_with_ima);
     if (options.texts && (options.shaping_given || options.preview != nullptr)) return say_failure(sounds_text_with_shaping);
-    if (options.shaping.fit != 0 && options.shaping.shape.rate != 0) return say_failure(sounds_rate_with_fit);
-    if (const int status = board_check(options)) return status;
-    if (options.shaping.shape.normalize && options.shaping.shape.gain_db != 0) return say_failure(sounds_gain_with_normalize);
-    return 0;
+    if (const int status = shaping_check(options)) return status;
+    return board_check(options);
 }
 
 // What the shaping takes from the other options: the form and codec the arrays are written in.
@@ -301,7 +334,7 @@ conversion record;
 // conversion writes it as it reads it.
 bool from_values(const run_options& options, const sound_library& library, const sound_plan& plan)
 {
-    return plan.shaped || options.preview != nullptr || library.far;
+    return plan.shaped || options.preview != nullptr || library.far || options.firmware != nullptr;
 }
 
 // Reads into plan.values what romtone reads of a sound that is not shaped, where its
@@ -454,6 +487,90 @@ int write_run(const run_options& options, sound_run& run)
     return run.keeps_list ? folder_list_write(run.list, run.outputs) : 0;
 }
 
+// A sound's array as the firmware keeps it, from the values read or shaped: its
+// 8-bit values, or the IMA ADPCM of its 16-bit samples. False where the scratch
+// file that keeps them could not be read back.
+bool firmware_sound_of(const run_options& options, sound_plan& plan, firmware_sound& sound)
+{
+    sound = {{}, plan.to_rate, static_cast<uint32_t>(plan.values.count), ROMTONE_CODEC_PCM};
+    std::vector<uint8_t> values = store_bytes(plan.values);
+    if (values.size() != plan.values.count * plan.values.width) return false;
+    if (options.codec == sound_codec::pcm) {
+        sound.bytes = std::move(values);
+        return true;
+    }
+    sound.codec = ROMTONE_CODEC_IMA;
+    std::vector<int16_t> samples(sound.samples);
+    if (!samples.empty()) std::memcpy(samples.data(), values.data(), samples.size() * sizeof(int16_t));
+    sound.bytes.resize(ima_array_bytes(samples.size()));
+    ima_array_encode(samples.data(), samples.size(), sound.bytes.data());
+    return true;
+}
+
+// The rate a sound's firmware plays it at, at most, in its codec: a button starts
+// IMA ADPCM from the interrupt, which decodes no faster.
+uint32_t firmware_rate_limit(const run_options& options, const firmware_player& player)
+{
+    const uint32_t board_rate = static_cast<uint32_t>(options.target->max_rate);
+    return options.codec == sound_codec::ima && player.ima_rate < board_rate ? player.ima_rate : board_rate;
+}
+
+// A run with --firmware: the sounds shaped as for a library, then placed in the
+// board's player and written as the board loads it. Returns the exit status.
+int firmware_run(run_options& options, sound_run& run)
+{
+    for (const std::string& argument : options.arguments) run.sounds.push_back(sound_from_argument(argument.c_str()));
+    const name_rules rules = {false, nullptr, "sounds", false};
+    if (const int status = sound_names_check(run.sounds, rules)) return status;
+    run.library = {".", nullptr, "sounds.h", "sounds", options.codec, false};
+    std::vector<const char*> inputs = options.argument_files;
+    for (const sound_entry& sound : run.sounds) inputs.push_back(sound.path);
+    if (const int status = outputs_check({options.firmware}, inputs)) return status;
+    const board& target = *options.target;
+    const firmware_player& player = *firmware_player_of(target);
+    firmware_image image;
+    if (const int status = firmware_read(player, image)) return status;
+    const uint64_t room = firmware_room(image, target, run.sounds.size());
+    if (options.fit_board) options.shaping.fit = room;
+    std::vector<sound_plan> plans;
+    if (const int status = plan_sounds(run.sounds, options.shaping, record, plans)) return status;
+    std::vector<firmware_sound> sounds;
+    uint64_t taken = 0;
+    int status = 0;
+    for (size_t i = 0; status == 0 && i < run.sounds.size(); ++i) {
+        const uint32_t limit = firmware_rate_limit(options, player);
+        if (plans[i].to_rate > limit) {
+            status = say_failure(sounds_firmware_too_fast, run.sounds[i].path, plans[i].to_rate, target.name.data(), limit);
+            break;
+        }
+        status = read_values(options, run, i, plans[i]);
+        if (status != 0) break;
+        sounds.emplace_back();
+        if (!firmware_sound_of(options, plans[i], sounds.back())) {
+            status = say_failure(sounds_cannot_read, run.sounds[i].path);
+            break;
+        }
+        taken += sounds.back().bytes.size();
+        store_close(plans[i].values);
+    }
+    for (sound_plan& plan : plans) store_close(plan.values);
+    if (status != 0) {
+        conversion_abandon(record);
+        return status;
+    }
+    if (taken > room)
+        return say_failure(sounds_firmware_too_large, static_cast<unsigned long long>(taken),
+                           static_cast<unsigned long long>(room), target.name.data());
+    if (!firmware_write(options.firmware, image, sounds)) return 1;
+    say(sounds_firmware_written, options.firmware, target.name.data(), static_cast<unsigned>(sounds.size()),
+        static_cast<unsigned long long>(image.bytes.size()), static_cast<unsigned long long>(target.program_flash),
+        static_cast<unsigned long long>(target.program_flash - image.bytes.size()));
+    if (sounds.size() > player.buttons)
+        say(sounds_firmware_power_on_only, player.buttons + 1, static_cast<unsigned>(sounds.size()), target.name.data(),
+            player.buttons, player.button_pins);
+    return 0;
+}
+
 }  // namespace
 
 int romtone_sounds_main(int argc, char** argv)
@@ -462,6 +579,7 @@ int romtone_sounds_main(int argc, char** argv)
     std::setlocale(LC_CTYPE, "");
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         std::fputs(message_sounds_usage, stdout);
+        std::fputs(sounds_firmware_usage, stdout);
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) return say_version();
@@ -471,6 +589,7 @@ int romtone_sounds_main(int argc, char** argv)
     board_form(options);
     shaping_form(options);
     sound_run run{};
+    if (options.firmware != nullptr) return firmware_run(options, run);
     if (const int status = names_check(options, run)) return status;
     if (const int status = files_check(options, run)) return status;
     if (const int status = board_budget(options, run)) return status;
