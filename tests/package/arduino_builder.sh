@@ -130,6 +130,23 @@ fi
 grep -q "multiple definition of .__vector_9'" "$scratch/built/OverflowAndStart.log" \
     || { cat "$scratch/built/OverflowAndStart.log" >&2; fail "romtone_start beside the sketch's vector fails for another reason"; }
 
+# The flash each set of calls takes, beside the core's own (an empty sketch),
+# with one short sound: printed, as docs/arduino.md gives them.
+sox -n -r 8000 -b 8 -c 1 "$scratch/blip.wav" synth 0.01 sine 440
+calls=(core "romtone_play(blip_wav, blip_wav_len, blip_wav_rate)" "romtone_play_sound(&sounds[0])"
+       "romtone_play_sound(&sounds[0]); romtone_start(&sounds[0])"
+       "romtone_play_sound(&sounds[0]); romtone_start(&sounds[0]); romtone_volume(128)"
+       "romtone_play_sound(&sounds[0]); romtone_voice_start(1, &sounds[0])")
+for i in "${!calls[@]}"; do
+    body=${calls[$i]}
+    [[ $body == core ]] && body=""
+    new_sketch "$sounds" "Calls$i" "$scratch/blip.wav" < <(printf '%s\n' '#include <Romtone.h>' \
+        '#include "src/sounds/sounds.h"' "void setup() { $body; }" 'void loop() {}')
+    [[ ${calls[$i]} == core ]] && printf '%s\n' 'void setup() {}' 'void loop() {}' >"$sketchbook/Calls$i/Calls$i.ino"
+    no_warnings "$sketchbook/Calls$i/Calls$i.ino"
+    echo "flash of ${calls[$i]}: $(( $(flash "Calls$i") - $(flash Calls0) )) bytes beside the core's $(flash Calls0)"
+done
+
 # IMA ADPCM: twice the seconds of PCM in the same flash.
 sox -n -r 8000 -b 16 -c 1 "$scratch/long.wav" synth 7.4 sine 300-3000 vol 0.8
 new_sketch "$sounds" ImaPlay <"$sketchbook/libraries/Romtone/examples/Play/Play.ino"
