@@ -33,6 +33,7 @@
 #define ROMTONE_FIRMWARE_BUTTONS_ATMEGA328P 7
 #define ROMTONE_FIRMWARE_BUTTONS_ATMEGA2560 16
 #define ROMTONE_FIRMWARE_BUTTONS_RP2040 8
+#define ROMTONE_FIRMWARE_FIRST_BUTTON_RP2040 2
 /* A button counts as pressed, or released, once it has read so for this long. */
 #define ROMTONE_FIRMWARE_DEBOUNCE_MS 20
 

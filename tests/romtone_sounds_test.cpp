@@ -270,11 +270,11 @@ std::vector<refusal_case> sounds_refusals()
                      "the board \"due\" is not one romtone knows: uno, nano, mega, leonardo or pico\n"};
          }},
         {"a firmware with no board", [](paths p) -> refused_run {
-             return {{"--firmware", "a.hex", p.a}, "--firmware writes a board's firmware: it needs --board uno, nano or mega\n"};
+             return {{"--firmware", "a.hex", p.a}, "--firmware writes a board's firmware: it needs --board uno, nano, mega or pico\n"};
          }},
         {"a firmware for a board with no player", [](paths p) -> refused_run {
              return {{"--board", "leonardo", "--firmware", "a.hex", p.a},
-                     "romtone has no firmware for the leonardo: --firmware takes --board uno, nano or mega\n"};
+                     "romtone has no firmware for the leonardo: --firmware takes --board uno, nano, mega or pico\n"};
          }},
         {"a firmware of another kind of file", [](paths p) -> refused_run {
              return {{"--board", "mega", "--firmware", "a.uf2", p.a}, "the mega loads a file FILE.hex: --firmware takes no \"a.uf2\"\n"};

@@ -4,12 +4,14 @@
 #include <cstring>
 
 #include "intel_hex.h"
+#include "pico_binary_info.h"
 #include "romtone_firmware.h"
 #include "romtone_sound.h"
 #include "shape_system.h"
 #include "host_file.h"
 #include "sound_files.h"
 #include "sound_messages.h"
+#include "uf2.h"
 
 namespace {
 
@@ -20,12 +22,21 @@ namespace {
 #ifndef ROMTONE_FIRMWARE_ATMEGA2560_MISSING
 #define ROMTONE_FIRMWARE_ATMEGA2560_MISSING "romtone was built without its firmware folder"
 #endif
+#ifndef ROMTONE_FIRMWARE_RP2040_MISSING
+#define ROMTONE_FIRMWARE_RP2040_MISSING "romtone was built without its firmware folder"
+#endif
+
+// The Pico's flash, as XIP maps it, and the highest rate its player keeps, IMA ADPCM's too.
+constexpr uint32_t rp2040_flash = 0x10000000;
+constexpr uint32_t rp2040_top_rate = 488281;
 
 constexpr firmware_player players[] = {
     {board_chip::atmega328p, "player-atmega328p.bin", ROMTONE_FIRMWARE_ATMEGA328P_MISSING, ".hex", 0,
-     ROMTONE_FIRMWARE_BUTTONS_ATMEGA328P, "pins 2 to 8", 31250},
+     ROMTONE_FIRMWARE_BUTTONS_ATMEGA328P, "pins 2 to 8", 31250, intel_hex_write},
     {board_chip::atmega2560, "player-atmega2560.bin", ROMTONE_FIRMWARE_ATMEGA2560_MISSING, ".hex", 0,
-     ROMTONE_FIRMWARE_BUTTONS_ATMEGA2560, "pins 22 to 37", 31250},
+     ROMTONE_FIRMWARE_BUTTONS_ATMEGA2560, "pins 22 to 37", 31250, intel_hex_write},
+    {board_chip::rp2040, "player-rp2040.bin", ROMTONE_FIRMWARE_RP2040_MISSING, ".uf2", rp2040_flash,
+     ROMTONE_FIRMWARE_BUTTONS_RP2040, "GP2 to GP9", rp2040_top_rate, uf2_write},
 };
 
 // The records follow the image at a multiple of 4, where a 32-bit board reads them whole.
@@ -82,6 +93,21 @@ int firmware_read(const firmware_player& player, firmware_image& image)
     return 0;
 }
 
+int firmware_describe(firmware_image& image, const std::vector<std::string>& names)
+{
+    if (image.player->chip != board_chip::rp2040) return 0;
+    // "sounds: 1 beep_wav on GP2, ...", the sounds past the buttons at power-on only.
+    std::string line = "sounds:";
+    for (size_t i = 0; i < names.size(); ++i) {
+        line += (i == 0 ? " " : ", ") + std::to_string(i + 1) + " " + names[i];
+        if (i < image.player->buttons) line += " on GP" + std::to_string(ROMTONE_FIRMWARE_FIRST_BUTTON_RP2040 + i);
+        else line += " at power-on only";
+    }
+    if (!pico_binary_info_add_feature(image.bytes, image.player->base, line))
+        return say_failure(sounds_firmware_no_program_information, image.player->file);
+    return 0;
+}
+
 uint64_t firmware_room(const firmware_image& image, const board& target, size_t count)
 {
     const uint64_t used = records_offset(image) + uint64_t{count} * ROMTONE_FIRMWARE_RECORD_BYTES;
@@ -105,9 +131,11 @@ bool firmware_write(const std::string& path, firmware_image& image, const std::v
     }
     put_little(bytes, image.table + ROMTONE_FIRMWARE_RECORDS_AT, base + static_cast<uint32_t>(records), 4);
     put_little(bytes, image.table + ROMTONE_FIRMWARE_COUNT_AT, static_cast<uint32_t>(sounds.size()), 2);
+    // The Pico's tools take the program to end where its information says.
+    if (image.player->chip == board_chip::rp2040) pico_binary_info_set_end(bytes, base);
     FILE* const out = open_written(path);
     if (out == nullptr) return false;
     errno = 0;
-    const bool written = intel_hex_write(out, base, bytes);
+    const bool written = image.player->write(out, base, bytes);
     return close_written(out, path, written, written ? 0 : errno);
 }

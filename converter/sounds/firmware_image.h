@@ -1,6 +1,7 @@
 // A player's firmware with sounds in it (--firmware): the player's image as romtone
 // built it, found beside romtone-sounds, its table of sounds filled and the sounds'
-// bytes placed after it, written as the board loads it: Intel HEX for the AVR boards.
+// bytes placed after it, written as the board loads it: Intel HEX for the AVR boards,
+// UF2 for the Pico.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,8 @@ struct firmware_player {
     unsigned buttons;        // the sounds that have a button, from the first
     const char* button_pins; // the buttons' pins, as the board's pinout names them
     uint32_t ima_rate;       // the highest rate a button plays IMA ADPCM at
+    // Writes the image's bytes, the first at base, in the file's format; false where a write failed.
+    bool (*write)(FILE* out, uint32_t base, const std::vector<uint8_t>& bytes);
 };
 
 // The player of the board, or nullptr where romtone has none for it.
@@ -44,6 +47,10 @@ struct firmware_sound {
 // (a build folder) or in share/romtone/firmware above it (installed). Returns the
 // exit status, having said which image is missing and why.
 int firmware_read(const firmware_player& player, firmware_image& image);
+// Names the sounds in the image's program information, where the board's tools
+// read one (the Pico's, for picotool info), before the table's records. Returns
+// the exit status, having said why where the image holds no program information.
+int firmware_describe(firmware_image& image, const std::vector<std::string>& names);
 // The bytes that count sounds' arrays may take in the board's flash, after the
 // image and the table's records; 0 where none fit.
 uint64_t firmware_room(const firmware_image& image, const board& target, size_t count);

@@ -191,11 +191,11 @@ inline constexpr char sounds_board_left[] =
     "for the sketch's own code\n";
 // --firmware: a board's whole firmware, the player built with romtone and the sounds.
 inline constexpr char sounds_firmware_usage[] =
-    "usage: romtone-sounds --board uno|nano|mega --firmware FILE.hex [--codec pcm|ima] [--rate HZ | --fit BYTES|board] [--gain DB | --normalize] [--no-dither] [ID=]SOUND...\n";
+    "usage: romtone-sounds --board uno|nano|mega|pico --firmware FILE.hex|FILE.uf2 [--codec pcm|ima] [--rate HZ | --fit BYTES|board] [--gain DB | --normalize] [--no-dither] [ID=]SOUND...\n";
 inline constexpr char sounds_firmware_without_board[] =
-    "--firmware writes a board's firmware: it needs --board uno, nano or mega\n";
+    "--firmware writes a board's firmware: it needs --board uno, nano, mega or pico\n";
 inline constexpr char sounds_firmware_no_player[] =
-    "romtone has no firmware for the %s: --firmware takes --board uno, nano or mega\n";
+    "romtone has no firmware for the %s: --firmware takes --board uno, nano, mega or pico\n";
 inline constexpr char sounds_firmware_extension[] = "the %s loads a file FILE%s: --firmware takes no \"%s\"\n";
 inline constexpr char sounds_firmware_with_library[] =
     "--firmware writes one file, the firmware: it takes no DIR, --section, --far, --header, --text, --no-header, "
@@ -206,6 +206,8 @@ inline constexpr char sounds_firmware_no_folder[] =
 inline constexpr char sounds_firmware_unreadable[] = "cannot read the firmware %s: %s\n";
 inline constexpr char sounds_firmware_no_table[] =
     "%s is not a firmware of this romtone's: it holds no empty table of sounds\n";
+inline constexpr char sounds_firmware_no_program_information[] =
+    "the firmware %s holds no program information to name the sounds in\n";
 inline constexpr char sounds_firmware_too_fast[] =
     "%s plays at %u Hz, faster than the %s's firmware plays it (%u Hz at most): give --rate or --fit\n";
 inline constexpr char sounds_firmware_too_large[] =

@@ -515,6 +515,14 @@ uint32_t firmware_rate_limit(const run_options& options, const firmware_player& 
     return options.codec == sound_codec::ima && player.ima_rate < board_rate ? player.ima_rate : board_rate;
 }
 
+// The sounds' names, as the firmware's program information gives them.
+std::vector<std::string> sound_ids(const std::vector<sound_entry>& sounds)
+{
+    std::vector<std::string> ids;
+    for (const sound_entry& sound : sounds) ids.push_back(sound.id);
+    return ids;
+}
+
 // A run with --firmware: the sounds shaped as for a library, then placed in the
 // board's player and written as the board loads it. Returns the exit status.
 int firmware_run(run_options& options, sound_run& run)
@@ -530,6 +538,7 @@ int firmware_run(run_options& options, sound_run& run)
     const firmware_player& player = *firmware_player_of(target);
     firmware_image image;
     if (const int status = firmware_read(player, image)) return status;
+    if (const int status = firmware_describe(image, sound_ids(run.sounds))) return status;
     const uint64_t room = firmware_room(image, target, run.sounds.size());
     if (options.fit_board) options.shaping.fit = room;
     std::vector<sound_plan> plans;

@@ -68,6 +68,7 @@ expected=(
     "-rw-r--r-- ./usr/share/lintian/overrides/romtone"
     "-rw-r--r-- ./usr/share/romtone/firmware/player-atmega328p.bin"
     "-rw-r--r-- ./usr/share/romtone/firmware/player-atmega2560.bin"
+    "-rw-r--r-- ./usr/share/romtone/firmware/player-rp2040.bin"
     "-rw-r--r-- ./usr/share/man/man1/romtone.1.gz"
     "-rw-r--r-- ./usr/share/man/man1/romtone-info.1.gz"
     "-rw-r--r-- ./usr/share/man/man1/romtone-sounds.1.gz"

@@ -3,8 +3,8 @@
 # manual pages as HTML, the changelog as plain text, the licence and the Arduino
 # library's zip, the build's own, holding Romtone/ at this version; with
 # SOUND_LIBRARIES, libsndfile-1.dll and libsoxr.dll beside romtone-sounds.exe, as the
-# build has them, with each library's licences and where its source is; the players'
-# firmware images that the build made; nothing else.
+# build has them, with each library's licences and where its source is; each player
+# image the build made (romtone-sounds --firmware), in share/romtone/firmware; nothing else.
 #   cmake -DCPACK=<cpack> -DBUILD=<build dir> -DOUT=<scratch dir> -DVERSION=<version>
 #         -DMANDOC=<mandoc, or empty> -DSOUND_LIBRARIES=<ON|OFF> -P zip_package.cmake
 if(NOT MANDOC)
@@ -47,11 +47,10 @@ if(SOUND_LIBRARIES)
                        "^share/doc/romtone/soxr/LICENCE\\.txt$" "^share/doc/romtone/soxr/COPYING\\.LGPL\\.txt$"
                        "^share/doc/romtone/soxr/PFFFT-LICENCE\\.txt$" "^share/doc/romtone/soxr/SOURCE\\.txt$")
 endif()
-# The players' firmware images, each that the build made (where its compiler was).
-file(GLOB images RELATIVE ${BUILD}/firmware ${BUILD}/firmware/player-*.bin ${BUILD}/firmware/player-*.uf2)
-foreach(image IN LISTS images)
-  string(REPLACE "." "\\." image "${image}")
-  list(APPEND expected "^share/romtone/firmware/${image}$")
+foreach(chip IN ITEMS atmega328p atmega2560 rp2040)
+  if(EXISTS ${BUILD}/firmware/player-${chip}.bin)
+    list(APPEND expected "^share/romtone/firmware/player-${chip}\\.bin$")
+  endif()
 endforeach()
 string(REPLACE ";" "\n  " listing "${files}")
 set(rest ${files})

@@ -3,9 +3,12 @@
 // rp2040js until it is done, and writes a VCD trace (1 ns ticks) of what it
 // plays on a PWM pin: each write of the pin's compare register (CC, the pin's
 // channel), the pin's level, and whether the pin is driven at all.
-//   trace_pwm.js FIRMWARE.uf2 TRACE.vcd PIN [SECONDS [WRITE MICROSECONDS]]
-// The firmware is done when the core waits for an interrupt and no timer alarm
-// is armed: nothing can wake it again. It fails when that takes more than
+//   trace_pwm.js [--press GPIO FROM_MS TO_MS]... FIRMWARE.uf2 TRACE.vcd PIN [SECONDS [WRITE MICROSECONDS]]
+// Each --press holds GPIO low from FROM_MS to TO_MS of the Pico's time, as a
+// button to ground does; any other pin an input reads as its pad's pull-up or
+// pull-down makes it, which rp2040js does not model itself (a floating pin
+// reads low). The firmware is done when the core waits for an interrupt, no
+// timer alarm is armed and no press is still to come: nothing can wake it again. It fails when that takes more than
 // SECONDS (2 unless told) of the Pico's time. It prints the Pico's time it took
 // and the cycles the core ran, which is what the firmware's interrupts cost.
 // With WRITE and MICROSECONDS the core is held up that long at the compare
@@ -21,7 +24,13 @@ const fs = require('fs');
 const { RP2040, GPIOPinState, ConsoleLogger, LogLevel } = require('rp2040js');
 const { flashImage } = require('./uf2.js');
 
-const [image, tracePath, pinText, secondsText = '2', stallWrite = '0', stallMicros = '0'] = process.argv.slice(2);
+const args = process.argv.slice(2);
+const presses = []; // { gpio, from, to } in nanoseconds
+while (args[0] === '--press') {
+  const [, gpio, from, to] = args.splice(0, 4).map(Number);
+  presses.push({ gpio, from: from * 1e6, to: to * 1e6 });
+}
+const [image, tracePath, pinText, secondsText = '2', stallWrite = '0', stallMicros = '0'] = args;
 const pin = Number(pinText);
 const limitNanos = Number(secondsText) * 1e9;
 
@@ -62,6 +71,18 @@ mcu.gpio[pin].addListener((state) => {
   change('d', state === GPIOPinState.High || state === GPIOPinState.Low ? 1 : 0);
 });
 
+// Each pin's input: low while pressed, else as its pad's pull makes it. Checked
+// when the core waits and at each press's edges, the times a firmware that
+// sleeps between its readings can see a change.
+const pressed = (gpio) => presses.some((p) => p.gpio === gpio && mcu.clock.nanos >= p.from && mcu.clock.nanos < p.to);
+const inputs = () => {
+  mcu.gpio.forEach((gpio, index) => {
+    const level = !pressed(index) && gpio.pullupEnabled;
+    if (gpio.rawInputValue !== level) gpio.setInputValue(level);
+  });
+};
+const edges = presses.flatMap((p) => [p.from, p.to]).sort((a, b) => a - b);
+
 // Each instruction takes its cycles at 125 MHz; asleep, the core skips to the
 // next event of the clock.
 const TIMER_BASE = 0x40054000;
@@ -70,9 +91,16 @@ const cycleNanos = 1e9 / 125e6;
 let cycles = 0;
 const start = process.hrtime.bigint();
 for (;;) {
+  while (edges.length > 0 && mcu.clock.nanos >= edges[0]) {
+    edges.shift();
+    inputs();
+  }
   if (mcu.core.waiting) {
-    if (!timer.alarms.some((alarm) => alarm.armed)) break;
-    mcu.clock.tick(mcu.clock.nanosToNextAlarm);
+    inputs();
+    const armed = timer.alarms.some((alarm) => alarm.armed);
+    if (!armed && edges.length === 0) break;
+    const toEdge = edges.length > 0 ? edges[0] - mcu.clock.nanos : Infinity;
+    mcu.clock.tick(armed ? Math.min(mcu.clock.nanosToNextAlarm, toEdge) : toEdge);
   } else {
     const taken = mcu.core.executeInstruction();
     cycles += taken;
