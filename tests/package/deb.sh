@@ -66,13 +66,14 @@ expected=(
     "-rw-r--r-- ./usr/share/doc/romtone/changelog.gz"
     "-rw-r--r-- ./usr/share/doc/romtone/copyright"
     "-rw-r--r-- ./usr/share/lintian/overrides/romtone"
-    "-rw-r--r-- ./usr/share/romtone/firmware/player-atmega328p.bin"
-    "-rw-r--r-- ./usr/share/romtone/firmware/player-atmega2560.bin"
-    "-rw-r--r-- ./usr/share/romtone/firmware/player-rp2040.bin"
     "-rw-r--r-- ./usr/share/man/man1/romtone.1.gz"
     "-rw-r--r-- ./usr/share/man/man1/romtone-info.1.gz"
     "-rw-r--r-- ./usr/share/man/man1/romtone-sounds.1.gz"
 )
+# Each player's firmware image that the build made (where its compiler was).
+for image in "$build"/firmware/player-*.bin; do
+    [[ -e $image ]] && expected+=("-rw-r--r-- ./usr/share/romtone/firmware/$(basename "$image")")
+done
 for entry in "${expected[@]}"; do
     grep -qxF -- "$entry" "$scratch/files" || { cat "$scratch/files" >&2; fail "the package lacks '$entry'"; }
 done
