@@ -99,6 +99,22 @@ TEST_P(MadeByOthers, ConvertsToTheValuesPythonReads)
 
 INSTANTIATE_TEST_SUITE_P(Tools, MadeByOthers, testing::ValuesIn(made_files), support::case_name());
 
+// A FLAC file, which romtone refuses and romtone-sounds reads: romtone-info says so,
+// with romtone-sounds' command.
+TEST(MadeByOthersRefused, SoxsFlacNamesRomtoneSounds)
+{
+    REQUIRE_TOOL("sox");
+    support::scratch dir;
+    const auto made = shell_in(dir, "sox -n -r 8000 -c 1 -b 16 x.flac synth 0.05 sine 440");
+    ASSERT_EQ(made.status, 0) << made.err;
+    const auto info = support::run_romtone_info({dir.path("x.flac")});
+    EXPECT_EQ(info.status, 1);
+    EXPECT_EQ(support::lines_of(info.out),
+              (std::vector<std::string>{dir.path("x.flac") + ": begins with fLaC, not RIFF" + info_sounds_reads +
+                                            support::for_the_shell,
+                                        "  romtone-sounds sounds " + dir.path("x.flac")}));
+}
+
 // Without the two flags ffmpeg puts a LIST chunk before the data, which romtone refuses.
 TEST(MadeByOthersRefused, FfmpegWithItsListChunk)
 {

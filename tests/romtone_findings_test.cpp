@@ -1,7 +1,7 @@
 // The inputs in fuzz/findings, each of which once made a command hang, crash or fail a
 // check, through the three commands that read sounds: each answers within the time it
-// allows libsndfile on a file of that size, with status 0 or 1 and nothing on standard
-// error, and a refusal leaves nothing behind.
+// allows libsndfile on a file of that size, with status 0 or 1, nothing on standard error but
+// a refusal's own lines, and a refusal leaves nothing behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,8 +62,18 @@ TEST_P(Finding, EachCommandAnswersInTimeAndARefusalLeavesNothing)
         EXPECT_LE(std::chrono::steady_clock::now() - start, bound);
         EXPECT_GE(run.status, 0) << run.out << run.err;
         EXPECT_LE(run.status, 1) << run.out << run.err;
-        // What libsndfile's decoders print stays off the terminal.
-        EXPECT_EQ(run.err, "");
+        // What libsndfile's decoders print stays off the terminal: standard error holds
+        // only a refusal's lines, each naming the sound but romtone's own line and the
+        // commands romtone-info suggests.
+        if (command.info || run.status == 0) {
+            EXPECT_EQ(run.err, "");
+        }
+        for (const std::string& line : support::lines_of(run.err))
+            EXPECT_TRUE(line.find(input) != std::string::npos || line.starts_with("  ") ||
+                        support::with_line_end(line + "\n") == support::not_normal ||
+                        support::with_line_end(line + "\n") == support::not_single ||
+                        support::with_line_end(line + "\n") == support::cannot_read)
+                << line;
         if (run.status == 1 && !command.info) {
             EXPECT_EQ(dir.entries(), std::vector<std::string>{});
         }

@@ -243,7 +243,7 @@ TEST(Sounds, APipeIsReadOnce)
             continue;
         }
         const std::string start = (c.alone ? std::string(message_not_single) : "the sound ") + fifo + c.out;
-        EXPECT_EQ(result.out.substr(0, start.size()), start);
+        EXPECT_EQ(result.err.substr(0, start.size()), start);
         EXPECT_FALSE(support::exists(dir.path("out")));
     }
 }

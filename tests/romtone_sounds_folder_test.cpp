@@ -66,6 +66,31 @@ TEST(SoundFolder, AWholeRunRemovesWhatItWroteForSoundsNoLongerGivenAndNothingEls
     EXPECT_EQ(support::run_romtone_sounds({"--header", "noises.h", f.out, f.a}).out, "");
 }
 
+// Previews of sounds no longer given go as their C files do, by a list of the
+// library's own in the preview folder: not the user's files there, not the previews
+// of another library that shares the folder, and in DIR itself by DIR's list.
+TEST(SoundFolder, APreviewOfASoundNoLongerGivenIsRemoved)
+{
+    folder_runs f;
+    const std::string pv = f.dir.path("pv"), other = f.dir.path("other");
+    ASSERT_EQ(support::run_romtone_sounds({"--preview", pv, f.out, f.a, f.b}).status, 0);
+    ASSERT_EQ(support::run_romtone_sounds({"--preview", pv, "--header", "noises.h", other, "n=" + f.b}).status, 0);
+    write_file(pv + "/mine.wav", "RIFF");
+
+    auto result = support::run_romtone_sounds({"--preview", pv, f.out, f.a});
+    EXPECT_EQ(result.out, removed(pv + "/b_wav.wav") + removed(f.out + "/b_wav.c"));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(support::entries_of(pv), (std::vector<std::string>{"a_wav.wav", "mine.wav", "n.wav",
+                                                                 "romtone-sounds-noises.list",
+                                                                 "romtone-sounds-sounds.list"}));
+    // Previews in DIR itself are on DIR's list.
+    ASSERT_EQ(support::run_romtone_sounds({"--preview", f.out, f.out, f.a, f.b}).status, 0);
+    result = support::run_romtone_sounds({"--preview", f.out, f.out, f.b});
+    EXPECT_EQ(result.out, removed(f.out + "/a_wav.c") + removed(f.out + "/a_wav.wav"));
+    EXPECT_EQ(support::entries_of(f.out), (std::vector<std::string>{"b_wav.c", "b_wav.wav", "romtone-sounds.list",
+                                                                    "sounds.c", "sounds.h"}));
+}
+
 struct change_case {
     std::string name;
     std::function<void(const std::string& file, const std::string& elsewhere)> change;
@@ -199,7 +224,8 @@ TEST_P(HostileList, RemovesNothingButAPlainNameInTheFolder)
     if (args.empty()) args = {p.out, dir.path("a.wav")};
     for (std::string& arg : args) arg = arg == "OUT" ? p.out : arg == "@ARGS" ? "@" + p.out + "/args.c" : arg;
     const auto result = support::run_romtone_sounds(args);
-    const auto lines = support::lines_of(result.out);
+    // A refusal's line on standard error; what was removed or kept on standard output.
+    const auto lines = support::lines_of(c.status == 0 ? result.out : result.err);
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0], c.line(p));
     EXPECT_EQ(result.status, c.status);

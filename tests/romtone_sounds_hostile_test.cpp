@@ -91,7 +91,7 @@ TEST_P(Hostile, IsRefusedWithItsCauseBeforeAnythingIsWrittenOrWorks)
     auto after = contents_of(folder.dir.dir);
 
     if (!c.line.empty()) {
-        const auto lines = support::lines_of(result.out);
+        const auto lines = support::lines_of(result.err);
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines[0], c.line);
         EXPECT_EQ(result.status, 1);

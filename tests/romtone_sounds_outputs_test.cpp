@@ -59,7 +59,7 @@ TEST(SoundPreviews, AFileSizeLimitLeavesTheOldPreviewAndNoCFile)
     args.insert(args.end(), {"--preview", dir.path("pv"), dir.path("D"), "s=" + dir.path("big.wav")});
     // Room for the values' scratch file, not for the preview's header after them.
     const auto result = support::run(command[0], args, 200020);
-    EXPECT_EQ(result.out, "can't write the file " + dir.path("pv/s.wav") + ": file too large\n");
+    EXPECT_EQ(result.err, "can't write the file " + dir.path("pv/s.wav") + ": file too large\n");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(support::read_file(dir.path("pv/s.wav")), "old\n");
     EXPECT_EQ(support::entries_of(dir.path("D")), std::vector<std::string>{});
@@ -101,7 +101,8 @@ TEST(SoundRefusals, WriteNothing)
     };
     for (const auto& c : cases) {
         const auto result = support::run_romtone_sounds(c.args);
-        EXPECT_EQ(result.out, c.line + "\n") << c.args[1];
+        EXPECT_EQ(result.err, c.line + "\n") << c.args[1];
+        EXPECT_EQ(result.out, "") << c.args[1];
         EXPECT_EQ(result.status, 1);
         EXPECT_FALSE(support::exists(out)) << c.args[1];
     }

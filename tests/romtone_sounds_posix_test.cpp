@@ -19,7 +19,7 @@ TEST(HostilePosix, ANameIsShownEscaped)
     const std::string path = dir.path("\x1b]52;c;cm0gLXJmIH4K\x07.wav");
     support::write_file(path, wave_bytes(silent));
     const auto result = support::run_romtone_sounds({dir.path("o"), path});
-    EXPECT_EQ(result.out, "the sound " + dir.dir +
+    EXPECT_EQ(result.err, "the sound " + dir.dir +
                               "/\\033]52;c;cm0gLXJmIH4K\\a.wav has a sample rate of 0 Hz, which no player can play\n");
     EXPECT_FALSE(support::exists(dir.path("o")));
 }
@@ -33,7 +33,7 @@ TEST(HostilePosix, AFailedWriteSaysTheSystemsReason)
     std::vector<std::string> args(command.begin() + 1, command.end());
     args.insert(args.end(), {dir.path("o"), dir.path("beep.wav")});
     const auto result = support::run(command[0], args, 1024);
-    EXPECT_EQ(result.out, "can't write the file " + dir.path("o/beep_wav.c") + ": file too large\n");
+    EXPECT_EQ(result.err, "can't write the file " + dir.path("o/beep_wav.c") + ": file too large\n");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(support::entries_of(dir.path("o")), std::vector<std::string>{});
 }

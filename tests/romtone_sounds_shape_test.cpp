@@ -208,8 +208,9 @@ TEST(SoundsShaped, ABrokenMp3GivesRomtoneSoundsLinesAlone)
         support::write_file(path, bytes);
         const auto result = run_romtone_sounds({dir.path("out"), "s=" + path});
         EXPECT_EQ(result.status, broken.status) << result.out;
-        EXPECT_EQ(result.err, "");
-        const std::vector<std::string> lines = support::lines_of(result.out);
+        // What was done on standard output; a failure's lines alone on standard error.
+        EXPECT_EQ((broken.status == 0 ? result.err : result.out), "");
+        const std::vector<std::string> lines = support::lines_of(broken.status == 0 ? result.out : result.err);
         ASSERT_FALSE(lines.empty());
         if (broken.status == 0) {
             EXPECT_EQ(lines.size(), 1u) << result.out;

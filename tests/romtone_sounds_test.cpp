@@ -1,6 +1,7 @@
 // romtone-sounds through the real binary: romtone's text in each sound's C file,
 // the header and the table, what each part of a run writes, files left alone when
 // they would not change, and every refusal before anything is written.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -195,7 +196,8 @@ TEST_P(SoundsRefusal, SaysWhyNamingTheSoundAndWritesNothing)
     support::write_file(paths.capital_a, wave_bytes(mono8("a")));
     const refused_run run = GetParam().run(paths);
     const auto result = run_romtone_sounds(run.args);
-    EXPECT_EQ(result.out.substr(0, result.out.find('\n') + 1), with_line_end(run.line));
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n') + 1), with_line_end(run.line));
+    EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.status, 1);
     EXPECT_FALSE(support::exists(paths.out));
     EXPECT_FALSE(support::exists(paths.preview));
@@ -416,8 +418,14 @@ TEST(Sounds, AFileNoReaderTakesGetsRomtonesMessageThenRomtoneInfosLineThenLibsnd
     const std::string path = sounds.dir.path("text.wav");
     support::write_file(path, "no sound at all");
     const auto result = run_romtone_sounds({sounds.dir.path("out"), path});
-    EXPECT_EQ(result.out, with_line_end(std::string(message_not_normal) + path + ": begins with no s, not RIFF\n" +
-                                        "romtone-sounds does not read " + path + " either: Format not recognised.\n"));
+    EXPECT_EQ(result.err.substr(0, result.err.rfind(path + ": this romtone-sounds reads the kinds ")),
+              with_line_end(std::string(message_not_normal) + path + ": begins with no s, not RIFF\n" +
+                            "romtone-sounds does not read " + path + " either: Format not recognised.\n"));
+    // Then the kinds this build reads, which on Windows are few.
+    const std::string kinds = result.err.substr(result.err.find('\n', result.err.find("Format not recognised")) + 1);
+    EXPECT_TRUE(kinds.starts_with(path + ": this romtone-sounds reads the kinds ")) << kinds;
+    EXPECT_NE(kinds.find(".wav"), std::string::npos) << kinds;
+    EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.status, 1);
     EXPECT_FALSE(support::exists(sounds.dir.path("out")));
 }
@@ -441,8 +449,73 @@ TEST(Sounds, AStereoSoundIsMixedAndSaidSoButNotAsRomtonesText)
 
     result = run_romtone_sounds({"--text", sounds.dir.path("text"), path});
     const std::string refused = with_line_end(message_not_single);
-    EXPECT_EQ(result.out.substr(0, refused.size()), refused);
+    EXPECT_EQ(result.err.substr(0, refused.size()), refused);
     EXPECT_EQ(result.status, 1);
+}
+
+// A sound left at its level says where it stands: quiet below -20 dBFS, with the
+// option that raises it; dither alone as normalize's rule says, with no suggestion;
+// louder, or normalized, nothing more. Stereo files, which are shaped; a peak of
+// 1036 of 32768 is -30.0 dBFS.
+TEST(Sounds, AQuietSoundGetsALineSuggestingNormalize)
+{
+    const struct {
+        const char* name;
+        int16_t peak;
+        std::vector<std::string> options;
+        std::string quiet;  // the line after the summary, or none
+        std::string part;   // in the summary
+    } cases[] = {
+        {"at -30 dBFS", 1036, {}, "its peak is at -30.0 dBFS, below -20, which plays quiet on a board's speaker: "
+                                  "--normalize brings it to full scale", "rounded to 8 bits"},
+        {"at -10 dBFS", 10362, {}, "", "rounded to 8 bits"},
+        {"normalized", 1036, {"--normalize"}, "", "normalized, gain +"},
+        {"given a gain", 1036, {"--gain", "3"}, "", "gain +3.0 dB"},
+        {"dither alone", 1, {}, "", "a peak of 1 step at 16 bits, dither and no sound: its level left as it is"},
+        {"dither alone, normalized", 1, {"--normalize"}, "",
+         "a peak of 1 step at 16 bits, dither and no sound: not normalized, left as it is"},
+        {"at full scale, normalized", 32767, {"--normalize", "--codec", "ima"}, "", "normalized: at full scale already"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::scratch dir;
+        wave_layout stereo;
+        stereo.channels = 2;
+        stereo.bits_per_sample = 16;
+        for (const int16_t sample : {c.peak, c.peak, int16_t(-c.peak), int16_t(-c.peak), int16_t(0), int16_t(0)})
+            stereo.data += support::le16(static_cast<uint16_t>(sample));
+        const std::string path = dir.path("s.wav");
+        support::write_file(path, wave_bytes(stereo));
+        std::vector<std::string> args = c.options;
+        args.insert(args.end(), {"--no-dither", dir.path("out"), path});
+        const auto result = run_romtone_sounds(args);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        const auto lines = support::lines_of(result.out);
+        ASSERT_EQ(lines.size(), c.quiet.empty() ? 1u : 2u) << result.out;
+        EXPECT_NE(lines[0].find(c.part), std::string::npos) << lines[0];
+        if (!c.quiet.empty()) {
+            EXPECT_EQ(lines[1], path + ": " + c.quiet);
+        }
+    }
+}
+
+// --help describes each option of the usage lines in a line of its own, on standard output.
+TEST(Sounds, HelpDescribesEveryOption)
+{
+    const auto result = run_romtone_sounds({"--help"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    const auto lines = support::lines_of(result.out);
+    const std::string usage = std::string(message_sounds_usage) + sounds_firmware_usage;
+    for (size_t at = usage.find("--"); at != std::string::npos; at = usage.find("--", at + 2)) {
+        const std::string option = usage.substr(at, usage.find_first_of(" ]|", at) - at);
+        const bool described = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.starts_with("  " + option + " ") || line.find("; " + option + ":") != std::string::npos ||
+                   line.starts_with("  --help, " + option);
+        });
+        EXPECT_TRUE(described) << option;
+    }
 }
 
 }  // namespace

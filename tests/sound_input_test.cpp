@@ -114,11 +114,11 @@ TEST(SoundInputWatchdog, EndsTheProcessOnlyPastAnArmedDeadline)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            watchdog_say("can't read the sound s.wav: ");
+            watchdog_say("can't read the sound s.wav: ", stderr);
             watchdog_arm(std::chrono::steady_clock::now() + std::chrono::milliseconds(50), "it took too long\n");
             for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         },
-        testing::ExitedWithCode(1), "");
+        testing::ExitedWithCode(1), "^can't read the sound s.wav: it took too long\n$");
     watchdog_arm(std::chrono::steady_clock::now() + std::chrono::milliseconds(50), "it took too long\n");
     watchdog_disarm();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));

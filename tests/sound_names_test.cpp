@@ -71,9 +71,9 @@ TEST_P(Names, AreRefusedOnlyWhereTheyWouldBreakAProgramOrAFile)
     std::vector<sound_entry> sounds;
     for (const std::string& argument : c.arguments) sounds.push_back(sound_from_argument(argument.c_str()));
     const std::string table = c.header != nullptr ? table_id(c.header) : "";
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     const int status = sound_names_check(sounds, {c.as_text, c.header, table.c_str(), c.far});
-    EXPECT_EQ(printed_line(testing::internal::GetCapturedStdout()), c.line);
+    EXPECT_EQ(printed_line(testing::internal::GetCapturedStderr()), c.line);
     EXPECT_EQ(status, c.line.empty() ? 0 : 1);
 }
 
@@ -160,9 +160,9 @@ TEST(Headers, AreADotHInsideTheFolderOfNamesNoSystemRefuses)
         {long_name + "/x.h", sounds_header_long_name, ""},
     };
     for (const auto& h : headers) {
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         const int status = header_name_check(h.header.c_str());
-        const std::string line = printed_line(testing::internal::GetCapturedStdout());
+        const std::string line = printed_line(testing::internal::GetCapturedStderr());
         EXPECT_EQ(status, h.format == nullptr ? 0 : 1) << h.header;
         if (h.format == nullptr) continue;
         // The line starts as its format does, up to the first name, and names the header.

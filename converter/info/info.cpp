@@ -31,48 +31,48 @@ uint64_t values_at_copy_rate(uint64_t values, uint32_t rate) { return (values * 
 // Where the block align, by which romtone counts frames, is not the bytes that the
 // channel and bits take, by which other readers count them: how many of the data's
 // values romtone writes.
-void say_block_align(const examination& file)
+void say_block_align(FILE* out, const examination& file)
 {
     const uint16_t bits = file.info.bits_per_sample, block_align = file.format.block_align;
     const unsigned sample_bytes = wave_sample_bytes(bits);
     if (block_align == sample_bytes) return;
     const uint32_t data_values = file.format.data_size / sample_bytes;
-    std::printf("; but its block align is %u byte%s a frame, where 1 channel of %u bits takes %u: ", block_align,
+    std::fprintf(out, "; but its block align is %u byte%s a frame, where 1 channel of %u bits takes %u: ", block_align,
                 plural(block_align), bits, sample_bytes);
     if (file.values <= data_values)
-        std::printf("romtone writes the first %u of the data's %u values", file.values, data_values);
+        std::fprintf(out, "romtone writes the first %u of the data's %u values", file.values, data_values);
     else
-        std::printf("romtone writes the data's %u value%s and %u more from past its end", data_values,
+        std::fprintf(out, "romtone writes the data's %u value%s and %u more from past its end", data_values,
                     plural(data_values), file.values - data_values);
 }
 
-void say_shape(const examination& file)
+void say_shape(FILE* out, const examination& file)
 {
     const wave_info& info = file.info;
-    std::printf("PCM, 1 channel, %u Hz, %u bits, ", info.sample_rate, info.bits_per_sample);
-    if (file.values < info.frame_count) std::printf("%u frames declared, %u in the file", info.frame_count, file.values);
-    else std::printf("%u frame%s", file.values, plural(file.values));
-    if (info.sample_rate != 0) std::printf(" (%.3f s)", static_cast<double>(file.values) / info.sample_rate);
+    std::fprintf(out, "PCM, 1 channel, %u Hz, %u bits, ", info.sample_rate, info.bits_per_sample);
+    if (file.values < info.frame_count) std::fprintf(out, "%u frames declared, %u in the file", info.frame_count, file.values);
+    else std::fprintf(out, "%u frame%s", file.values, plural(file.values));
+    if (info.sample_rate != 0) std::fprintf(out, " (%.3f s)", static_cast<double>(file.values) / info.sample_rate);
     const uint32_t cut = file.values == info.frame_count ? file.format.partial_frame : 0;
-    if (cut != 0) std::printf(", then a last frame cut to %u byte%s, which romtone leaves out", cut, plural(cut));
-    std::printf(": romtone writes %u value%s, %u byte%s of ROM", file.values, plural(file.values), file.values,
+    if (cut != 0) std::fprintf(out, ", then a last frame cut to %u byte%s, which romtone leaves out", cut, plural(cut));
+    std::fprintf(out, ": romtone writes %u value%s, %u byte%s of ROM", file.values, plural(file.values), file.values,
                 plural(file.values));
-    say_block_align(file);
-    if (!file_playable(file)) std::fputs("; but no player can play 0 Hz", stdout);
+    say_block_align(out, file);
+    if (!file_playable(file)) std::fputs("; but no player can play 0 Hz", out);
 }
 
-void say_cause(const examination& file)
+void say_cause(FILE* out, const examination& file)
 {
     switch (file.cause) {
-    case file_converts: say_shape(file); break;
-    case file_refused: say_refusal(file.refusal); break;
-    case file_not_mono: std::printf("%u channels; romtone converts mono files only", file.info.channels); break;
+    case file_converts: say_shape(out, file); break;
+    case file_refused: say_refusal(out, file.refusal); break;
+    case file_not_mono: std::fprintf(out, "%u channels; romtone converts mono files only", file.info.channels); break;
     case file_unreadable:
-        std::fputs("reading it failed after its header: ", stdout);
-        say_error(file.error);
+        std::fputs("reading it failed after its header: ", out);
+        say_error(out, file.error);
         break;
     case file_without_frame:
-        std::printf("the data chunk declares %u frame%s, but the file ends before the first whole one",
+        std::fprintf(out, "the data chunk declares %u frame%s, but the file ends before the first whole one",
                     file.info.frame_count, plural(file.info.frame_count));
         break;
     }
@@ -95,29 +95,29 @@ void copy_name(copy_path& copy, const char* path, const char* suffix)
 
 // A command that makes an 8-bit mono copy (at rate, or the file's own rate at 0) that
 // romtone converts; sox dithers the samples it shortens.
-void say_copy(const char* path, const char* suffix, uint32_t rate)
+void say_copy(FILE* out, const char* path, const char* suffix, uint32_t rate)
 {
     copy_path copy;
     copy_name(copy, path, suffix);
-    std::fputs("  sox --no-clobber -t wav --no-glob ", stdout);
-    shell_quote(stdout, path);
-    std::fputs(" -c 1 -b 8 -e unsigned-integer ", stdout);
-    if (rate != 0) std::printf("-r %u ", rate);
-    std::fputs("--no-glob ", stdout);
-    shell_quote(stdout, copy);
-    std::putchar('\n');
+    std::fputs("  sox --no-clobber -t wav --no-glob ", out);
+    shell_quote(out, path);
+    std::fputs(" -c 1 -b 8 -e unsigned-integer ", out);
+    if (rate != 0) std::fprintf(out, "-r %u ", rate);
+    std::fputs("--no-glob ", out);
+    shell_quote(out, copy);
+    std::fputc('\n', out);
 }
 
 // romtone-sounds' command that writes the copy's values as C files, into the folder
 // sounds, with no sox: at rate, or the file's own rate at 0.
-void say_sounds_command(const char* path, uint32_t rate)
+void say_sounds_command(FILE* out, const char* path, uint32_t rate)
 {
-    std::fputs("  romtone-sounds ", stdout);
-    if (rate != 0) std::printf("--rate %u ", rate);
-    std::fputs(sounds_command_folder, stdout);
-    std::putchar(' ');
-    shell_quote(stdout, path);
-    std::putchar('\n');
+    std::fputs("  romtone-sounds ", out);
+    if (rate != 0) std::fprintf(out, "--rate %u ", rate);
+    std::fputs(sounds_command_folder, out);
+    std::fputc(' ', out);
+    shell_quote(out, path);
+    std::fputc('\n', out);
 }
 
 // Whether this build's romtone-sounds reads the file, as libsndfile opens it; a pipe,
@@ -143,45 +143,53 @@ const char* command_refusal(const char* path, bool shown_as_is)
 
 }  // namespace
 
-bool info_say(const char* path, const examination& file)
+bool info_say(FILE* out, const char* path, const examination& file)
 {
     const bool converts = file.cause == file_converts;
     const bool mendable = sox_mends(file);
     const uint32_t rate = file.format.sample_rate;
     const bool lower_rate = (converts || mendable) && rate > highest_kept_rate;
-    const bool shown_as_is = put_name(stdout, path);
-    std::fputs(": ", stdout);
+    const bool shown_as_is = put_name(out, path);
+    std::fputs(": ", out);
     // libsndfile is asked before the line says more: where it runs out of time, the
     // watchdog's words follow the name.
-    watchdog_say("");
-    const bool sndfile_reads = (mendable || lower_rate) && sounds_reads(path);
-    say_cause(file);
+    watchdog_say("", out);
+    // A file of another kind than RIFF WAVE (FLAC, MP3, Ogg, AIFF) may be one libsndfile reads.
+    const bool other_kind = file.cause == file_refused &&
+                            (file.refusal.cause == wave_not_riff || file.refusal.cause == wave_not_wave);
+    const bool sndfile_reads = (mendable || lower_rate || other_kind) && sounds_reads(path);
+    say_cause(out, file);
     // Frames that sox would read: what romtone writes, or a data chunk's declared frames.
     const uint64_t frames = converts ? file.values : file.info.frame_count;
     if (mendable) {
-        std::fputs("; sox makes a copy that romtone converts", stdout);
-        if (frames != 0) std::printf(" (%llu byte%s of ROM)", static_cast<unsigned long long>(frames), plural(frames));
-        if (lower_rate) std::printf(", and one at %u Hz", copy_rate);
+        std::fputs("; sox makes a copy that romtone converts", out);
+        if (frames != 0) std::fprintf(out, " (%llu byte%s of ROM)", static_cast<unsigned long long>(frames), plural(frames));
+        if (lower_rate) std::fprintf(out, ", and one at %u Hz", copy_rate);
     } else if (lower_rate) {
-        std::printf("; a copy at %u Hz", copy_rate);
+        std::fprintf(out, "; a copy at %u Hz", copy_rate);
     }
     const uint64_t lower_values = lower_rate ? values_at_copy_rate(frames, rate) : 0;
     if (lower_rate && frames != 0)
-        std::printf(" (%llu byte%s)", static_cast<unsigned long long>(lower_values), plural(lower_values));
-    const char* const why_not = mendable || lower_rate ? command_refusal(path, shown_as_is) : nullptr;
+        std::fprintf(out, " (%llu byte%s)", static_cast<unsigned long long>(lower_values), plural(lower_values));
+    // A file that sox cannot mend but libsndfile reads (FLAC, MP3, Ogg) gets romtone-sounds' command alone.
+    const bool sounds_only = !mendable && !lower_rate && sndfile_reads;
+    if (sounds_only) std::fputs(info_sounds_reads, out);
+    const bool commands = mendable || lower_rate || sounds_only;
+    const char* const why_not = commands ? command_refusal(path, shown_as_is) : nullptr;
     const bool sounds = sndfile_reads && why_not == nullptr;
     // The commands that follow are for this system's shells.
-    if (mendable || lower_rate) std::printf(", in %s%s:", shell_name, sounds ? info_sounds_too : "");
-    std::putchar('\n');
-    if (!mendable && !lower_rate) return converts;
+    if (commands) std::fprintf(out, ", in %s%s:", shell_name, sounds && !sounds_only ? info_sounds_too : "");
+    std::fputc('\n', out);
+    if (!commands) return converts;
     if (why_not != nullptr) {
-        std::printf("  no command: %s\n", why_not);
+        std::fprintf(out, "  no command: %s\n", why_not);
         return converts;
     }
-    if (mendable) say_copy(path, "-pcm", 0);
-    if (mendable && sounds) say_sounds_command(path, 0);
-    if (lower_rate) say_copy(path, "-8000hz", copy_rate);
-    if (lower_rate && sounds) say_sounds_command(path, copy_rate);
+    if (sounds_only) say_sounds_command(out, path, 0);
+    if (mendable) say_copy(out, path, "-pcm", 0);
+    if (mendable && sounds) say_sounds_command(out, path, 0);
+    if (lower_rate) say_copy(out, path, "-8000hz", copy_rate);
+    if (lower_rate && sounds) say_sounds_command(out, path, copy_rate);
     return converts;
 }
 
@@ -193,7 +201,7 @@ int print_rate(const char* path)
 {
     const examination file = examine(path);
     if (!file_playable(file)) {
-        info_say(path, file);
+        info_say(stdout, path, file);
         return 1;
     }
     std::printf("%u\n", file.info.sample_rate);
@@ -202,7 +210,7 @@ int print_rate(const char* path)
 
 }  // namespace
 
-bool info_describe(const char* path) { return info_say(path, examine(path)); }
+bool info_describe(const char* path) { return info_say(stdout, path, examine(path)); }
 
 int romtone_info_main(int argc, char** argv)
 {

@@ -278,11 +278,11 @@ bool shape(sound_input* sound, const shape_options& options, const levels& range
         dither_only = peak_steps(peak, judged_bits(source.level_bits)) <= shape_dither_steps;
         gain = std::isinf(bound.bound) || dither_only ? 1.0 : bound.bound * (1.0 - normalize_margin);
         gain = std::min(gain, gain_of(shape_largest_gain_db));
-    } else {
-        // Values that are levels of the output already, unchanged, need no dither.
-        dither = dither && !(source.level_bits != 0 && source.level_bits <= bits && source.channels == 1 &&
-                             to_rate == source.sample_rate && gain == 1.0);
     }
+    // Values that are levels of the output already, unchanged, are kept as they are.
+    const bool as_is = !options.normalize && source.level_bits != 0 && source.level_bits <= bits &&
+                       source.channels == 1 && to_rate == source.sample_rate && gain == 1.0;
+    dither = dither && !as_is;
     if (!store_open(out, sizeof(Value))) {
         error = "no scratch file can be made for its values";
         return false;
@@ -293,9 +293,12 @@ bool shape(sound_input* sound, const shape_options& options, const levels& range
         error = "its values could not be written to a scratch file";
         return false;
     }
-    report = {source.format,     source.channels,   source.sample_rate, to_rate,          bits,       decibels_of(gain),
-              options.normalize, dither,            quantize.clipped,   out_frames,       dither_only,
-              judged_bits(source.level_bits), peak_steps(peak, judged_bits(source.level_bits))};
+    const int peak_bits = judged_bits(source.level_bits);
+    // A sound left at its level whose peak is dither alone is said to be, as normalize says it.
+    dither_only = dither_only || (gain == 1.0 && peak_steps(peak, peak_bits) <= shape_dither_steps);
+    report = {source.format, source.channels, source.sample_rate, to_rate, bits, decibels_of(gain), options.normalize,
+              dither, as_is, quantize.clipped, out_frames, dither_only, peak_bits, peak_steps(peak, peak_bits),
+              peak > 0 ? decibels_of(peak) : -std::numeric_limits<double>::infinity()};
     return true;
 }
 
@@ -335,15 +338,25 @@ std::string shape_summary(const shape_report& report)
     else part("at " + std::to_string(report.from_rate) + " Hz");
     if (report.dither_only) {
         char peak[128];
-        std::snprintf(peak, sizeof peak, "a peak of %.0f %s at %d bits, dither and no sound: not normalized, left as it is",
-                      report.peak_steps, report.peak_steps == 1 ? "step" : "steps", report.peak_bits);
+        std::snprintf(peak, sizeof peak, "a peak of %.0f %s at %d bits, dither and no sound: %s",
+                      report.peak_steps, report.peak_steps == 1 ? "step" : "steps", report.peak_bits,
+                      report.normalized ? "not normalized, left as it is" : "its level left as it is");
         part(peak);
+    } else if (report.normalized && std::fabs(report.gain_db) < 0.05) {
+        // A gain that would be shown as 0.0 dB: the margin below clipping alone.
+        part("normalized: at full scale already");
     } else if (report.normalized || report.gain_db != 0.0) {
         char gain[48];
         std::snprintf(gain, sizeof gain, "%sgain %+.1f dB", report.normalized ? "normalized, " : "", report.gain_db);
         part(gain);
     }
-    part((report.dithered ? "dithered to " : "rounded to ") + std::to_string(report.bits) + " bits");
+    if (report.as_is) part("its values kept as they are, in " + std::to_string(report.bits) + " bits");
+    else part((report.dithered ? "dithered to " : "rounded to ") + std::to_string(report.bits) + " bits");
     if (report.clipped > 0) part(std::to_string(report.clipped) + (report.clipped == 1 ? " value" : " values") + " clipped");
     return line;
+}
+
+bool shape_quiet(const shape_report& report)
+{
+    return !report.normalized && report.gain_db == 0.0 && !report.dither_only && report.peak_db < -static_cast<double>(shape_quiet_db);
 }

@@ -30,6 +30,10 @@ inline constexpr unsigned shape_largest_gain_db = 100;
 // dither (sox's "silence" is one step of it): normalize leaves it as it is.
 inline constexpr double shape_dither_steps = 2;
 
+// A sound whose peak is below -shape_quiet_db dBFS, and above dither, plays quiet on a
+// board's small speaker: its line suggests normalize.
+inline constexpr unsigned shape_quiet_db = 20;
+
 struct shape_options {
     uint32_t rate = 0;       // the output's rate; 0 keeps the sound's own
     double gain_db = 0;      // not applied where normalize is
@@ -52,11 +56,13 @@ struct shape_report {
     double gain_db;       // applied: normalize's, or the option's
     bool normalized;
     bool dithered;        // else rounded
+    bool as_is;           // its values, levels of the output already, kept as they are
     uint64_t clipped;     // values past full scale, clipped
     uint64_t frames;      // of the output
     bool dither_only;     // normalize left it as it is: its peak is dither
     int peak_bits;        // the width its peak is judged at: its own levels', or 16
     double peak_steps;    // its peak in steps of that width
+    double peak_db;       // its peak in dB of full scale, before any gain; -infinity for silence
 };
 
 // The most frames a shaped sound has: what a wave file's and romtone's 32-bit counts hold.
@@ -80,3 +86,6 @@ bool shape_16bit(sound_input* sound, const shape_options& options, value_store& 
 // PCM: 2 channels mixed into one, 44100 Hz resampled to 8000 Hz, gain +3.0 dB,
 // dithered to 8 bits, 12 values clipped".
 std::string shape_summary(const shape_report& report);
+// Whether the sound, left at its level, peaks below -shape_quiet_db dBFS and above
+// dither alone (which normalize would leave as it is).
+bool shape_quiet(const shape_report& report);

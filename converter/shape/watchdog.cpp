@@ -14,6 +14,7 @@ struct watch_state {
     bool armed = false;
     std::chrono::steady_clock::time_point deadline;
     std::string prefix;
+    FILE* out = stdout;  // where the line goes
     std::string why;
 };
 
@@ -33,10 +34,10 @@ void watch(watch_state& watch)
         }
         if (watch.changed.wait_until(lock, watch.deadline) == std::cv_status::timeout && watch.armed &&
             std::chrono::steady_clock::now() >= watch.deadline) {
-            // The other thread is inside the library, not in stdio: stdout is free.
-            std::fputs(watch.prefix.c_str(), stdout);
-            std::fputs(watch.why.c_str(), stdout);
-            std::fflush(stdout);
+            // The other thread is inside the library, not in stdio: the stream is free.
+            std::fputs(watch.prefix.c_str(), watch.out);
+            std::fputs(watch.why.c_str(), watch.out);
+            std::fflush(watch.out);
             std::_Exit(1);
         }
     }
@@ -54,11 +55,12 @@ watch_state& started()
 
 }  // namespace
 
-void watchdog_say(const std::string& prefix)
+void watchdog_say(const std::string& prefix, FILE* out)
 {
     watch_state& watch = started();
     const std::lock_guard<std::mutex> lock(watch.mutex);
     watch.prefix = prefix;
+    watch.out = out;
 }
 
 void watchdog_arm(std::chrono::steady_clock::time_point deadline, const std::string& why)

@@ -4,17 +4,20 @@
 // command reads all its sounds before it writes any file, so nothing is left
 // half-written; a scratch file goes with the process.
 //
-//     watchdog_say("can't read the sound s.wav: ");
+//     watchdog_say("can't read the sound s.wav: ", stderr);
 //     watchdog_arm(std::chrono::steady_clock::now() + std::chrono::seconds(2), why);
 //     ... the call ...
 //     watchdog_disarm();
 #pragma once
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 
-// What the line begins with: the command's words for the file (its name, say).
-void watchdog_say(const std::string& prefix);
+// What the line begins with: the command's words for the file (its name, say), and
+// the stream it goes to: standard error where it ends a failure, as it does in
+// romtone-sounds, standard output where it is a line of romtone-info's report.
+void watchdog_say(const std::string& prefix, FILE* out);
 // Ends the process at deadline, with the prefix and then why (a whole line), unless
 // watchdog_disarm comes first.
 void watchdog_arm(std::chrono::steady_clock::time_point deadline, const std::string& why);

@@ -19,12 +19,13 @@ constexpr size_t longest_list_line = 512;
 constexpr uint64_t fnv_offset = 14695981039346656037ULL;
 constexpr uint64_t fnv_prime = 1099511628211ULL;
 
-// Whether name is one the list may name: a C file or header of the folder itself,
+// Whether name is one the list may name: a C file, header or preview of the folder itself,
 // named as any system takes it whole (no separator, drive, control byte, "~" of a
 // Windows short name, or device), never the list.
 bool plain_name(const std::string& name)
 {
-    if (name.size() < 3 || name.size() > longest_file_name || !(name.ends_with(".c") || name.ends_with(".h"))) return false;
+    const bool kind = name.ends_with(".c") || name.ends_with(".h") || name.ends_with(".wav");
+    if (name.size() < 3 || name.size() > longest_file_name || !kind) return false;
     for (const char c : name) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7F || c == '/' || c == '\\' || c == ':' || c == '~') return false;
@@ -166,9 +167,9 @@ void say_unread(const folder_list& list)
     const char* const path = list.path.c_str();
     switch (list.unread) {
     case list_trouble::none: break;
-    case list_trouble::not_file: say_failure(sounds_list_not_file, path); break;
-    case list_trouble::not_written: say_failure(sounds_list_not_written, list.line, path); break;
-    case list_trouble::unreadable: say_failure(sounds_list_unreadable, path, system_reason(list.error)); break;
+    case list_trouble::not_file: say(sounds_list_not_file, path); break;
+    case list_trouble::not_written: say(sounds_list_not_written, list.line, path); break;
+    case list_trouble::unreadable: say(sounds_list_unreadable, path, system_reason(list.error)); break;
     }
 }
 
@@ -204,15 +205,17 @@ int read_stale(folder_list& list, const std::vector<std::string>& outputs, const
 
 }  // namespace
 
-int folder_list_read(const std::string& folder, std::vector<std::string>& outputs,
+int folder_list_read(const std::string& folder, const std::string& name, std::vector<std::string>& outputs,
                      const std::vector<const char*>& inputs, folder_list& list)
 {
     list.folder = folder;
-    list.path = folder + "/" + folder_list_name;
+    list.path = folder + "/" + name;
     const int status = read_stale(list, outputs, inputs);
     outputs.push_back(list.path);
     return status;
 }
+
+std::string preview_list_name(const std::string& table) { return "romtone-sounds-" + table + ".list"; }
 
 int folder_list_lock(folder_list& list, const std::vector<std::string>& outputs, const std::vector<const char*>& inputs)
 {
@@ -242,17 +245,17 @@ int folder_list_write(const folder_list& list, const std::vector<std::string>& o
         if (std::any_of(written.begin(), written.end(), [&](auto& w) { return same_file(identity, w); })) continue;
         listed_file now;
         if (!plain_file(name)) {
-            say_failure(sounds_kept_not_file, name);
+            say(sounds_kept_not_file, name);
         } else if (!digest_of(path, file.size, now)) {
             status = say_failure(sounds_cannot_remove, name, system_reason(errno));
             entries.push_back(file);
         } else if (now.size != file.size || now.digest != file.digest) {
-            say_failure(sounds_kept_changed, name);
+            say(sounds_kept_changed, name);
         } else if (errno = 0; !remove_name(name)) {
             status = say_failure(sounds_cannot_remove, name, system_reason(errno));
             entries.push_back(file);
         } else {
-            say_failure(sounds_removed, name);
+            say(sounds_removed, name);
         }
     }
     for (const std::string& output : outputs) {

@@ -1,9 +1,10 @@
-// The list romtone-sounds keeps in a folder it writes a header for: each file it
-// wrote there, by name, with its size and a digest of its bytes. A later run removes
-// the listed files it no longer writes, and only while each is as it wrote it, so
-// that a sound no longer given leaves no C file behind for a build that compiles
-// every file of the folder (the Arduino IDE's src/). Nothing else is ever removed:
-// only plain names in the folder itself, never through a link.
+// The list romtone-sounds keeps in a folder it writes a header for, and in the folder
+// of that run's previews: each file it wrote there, by name, with its size and a
+// digest of its bytes. A later run removes the listed files it no longer writes, and
+// only while each is as it wrote it, so that a sound no longer given leaves no C file
+// behind for a build that compiles every file of the folder (the Arduino IDE's src/),
+// and no preview beside those of the sounds given. Nothing else is ever removed: only
+// plain names (C files, headers, previews) in the folder itself, never through a link.
 #pragma once
 
 #include <cstdint>
@@ -52,11 +53,15 @@ struct folder_list {
 
 // Each returns the exit status: 0, or 1 having printed why.
 
-// Reads folder's list into list before the run writes anything, and adds the list's
-// path to outputs, the files the run writes, so that their check covers it. 1 where
-// a file the run would remove is one of inputs.
-int folder_list_read(const std::string& folder, std::vector<std::string>& outputs,
+// Reads folder's list, the file name there (folder_list_name, or a preview list's
+// name), into list before the run writes anything, and adds the list's path to
+// outputs, the files the run writes, so that their check covers it. 1 where a file
+// the run would remove is one of inputs.
+int folder_list_read(const std::string& folder, const std::string& name, std::vector<std::string>& outputs,
                      const std::vector<const char*>& inputs, folder_list& list);
+// The name of the list of a library's previews in their folder, which several
+// libraries may share: romtone-sounds-<table>.list, after the library's table.
+std::string preview_list_name(const std::string& table);
 // Once the folder exists, before the run writes anything: waits for the folder's lock
 // (folder_lock.h), holds it to the end of the process, and reads the list again,
 // as another run may have written it since.

@@ -8,24 +8,24 @@
 
 namespace {
 
-void say_list(const char* format, std::va_list arguments)
+void say_list(FILE* out, const char* format, std::va_list arguments)
 {
     for (const char* c = format; *c != '\0'; ++c) {
         if (*c != '%' || c[1] == '\0') {
-            std::putchar(*c);
+            std::fputc(*c, out);
             continue;
         }
         switch (*++c) {
-        case 's': put_name(stdout, va_arg(arguments, const char*)); break;
-        case 'u': std::printf("%u", va_arg(arguments, unsigned)); break;
+        case 's': put_name(out, va_arg(arguments, const char*)); break;
+        case 'u': std::fprintf(out, "%u", va_arg(arguments, unsigned)); break;
         case 'l':
             if (std::strncmp(c, "llu", 3) == 0) {
-                std::printf("%llu", va_arg(arguments, unsigned long long));
+                std::fprintf(out, "%llu", va_arg(arguments, unsigned long long));
                 c += 2;
                 break;
             }
             [[fallthrough]];
-        default: std::putchar(*c); break;
+        default: std::fputc(*c, out); break;
         }
     }
 }
@@ -36,7 +36,7 @@ void say(const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);
-    say_list(format, arguments);
+    say_list(stdout, format, arguments);
     va_end(arguments);
 }
 
@@ -44,7 +44,7 @@ int say_failure(const char* format, ...)
 {
     std::va_list arguments;
     va_start(arguments, format);
-    say_list(format, arguments);
+    say_list(stderr, format, arguments);
     va_end(arguments);
     return 1;
 }

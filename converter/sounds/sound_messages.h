@@ -35,6 +35,31 @@ inline constexpr unsigned fewest_fit_bytes = 1;
 inline constexpr unsigned largest_avr_object = ROMTONE_PART_BYTES;
 
 inline constexpr char message_sounds_usage[] = "usage: romtone-sounds [--codec pcm|ima] [--section SECTION | --far] [--header FILE.h] [--board NAME] [--rate HZ | --fit BYTES|board | --sketch-uses N | --sketch-over N] [--gain DB | --normalize] [--no-dither] [--large] [--preview FOLDER] DIR [ID=]SOUND...\n";
+// --help: after the two usage lines, each option in a line or two.
+inline constexpr char sounds_help[] =
+    "Writes each SOUND (any kind libsndfile reads) as a C array in DIR, with a header that declares them all.\n"
+    "  --codec pcm|ima      8-bit values (the default), or 4-bit IMA ADPCM: twice the seconds in the same bytes\n"
+    "  --section SECTION    every array in SECTION (.progmem.data keeps them in an AVR's flash)\n"
+    "  --far                the Mega's far sounds, anywhere in its flash, in parts of 32767 bytes\n"
+    "  --header FILE.h      the header DIR/FILE.h, and the table named after it, for DIR/sounds.h\n"
+    "  --board NAME         uno, nano, mega, leonardo or pico: the form its sounds need, and what they leave\n"
+    "  --rate HZ            every sound resampled to HZ (1000 to 488281)\n"
+    "  --fit BYTES          the highest rate at which all the arrays take at most BYTES\n"
+    "  --fit board          fitted to what the board leaves beside the core, the player and a sketch's code\n"
+    "  --sketch-uses N      fitted exactly, from the N of the IDE's \"Sketch uses N bytes\" (with --board)\n"
+    "  --sketch-over N      the same from the linker's \"region `text' overflowed by N bytes\"\n"
+    "  --gain DB            every sound's level changed by DB (-100 to 100)\n"
+    "  --normalize          every sound's peak brought to full scale\n"
+    "  --no-dither          rounded to the array's values, with no dither\n"
+    "  --large              writes a C text past 256 MiB, which is refused without it\n"
+    "  --preview FOLDER     a wave file of each array's values in FOLDER, to hear what the board plays\n"
+    "  --check              checks the names and the files' places, and writes nothing\n"
+    "  --no-header          the sounds' C files alone; --header-only: the header and the table alone\n"
+    "  --text               romtone's text alone for each sound, DIR/ID.txt, and no header\n"
+    "  --firmware FILE      with --board uno, nano or mega: the board's whole firmware, the sounds in it\n"
+    "  --help, --version    this text; the version and the kinds of file this build reads\n"
+    "  ID=SOUND             names the sound ID; @FILE reads arguments from FILE, one a line\n"
+    "What was done goes to standard output, every line of a failure to standard error. See romtone-sounds(1).\n";
 // --version: the version, then each kind of file this build reads (libsndfile's name
 // and extension), or why it reads only romtone's own.
 inline constexpr char sounds_version[] = "romtone-sounds %s\n";
@@ -67,9 +92,22 @@ inline constexpr char sounds_text_with_shaping[] =
 
 // A sound shaped into romtone's form: its name, and what was done (shape_summary).
 inline constexpr char sounds_shaped[] = "%s: %s\n";
+// Then, for a sound that plays quiet (shape_quiet): its name, its peak in dBFS, and
+// shape_quiet_db.
+inline constexpr char sounds_quiet[] =
+    "%s: its peak is at %s dBFS, below -%u, which plays quiet on a board's speaker: --normalize brings it to full "
+    "scale\n";
 // A sound that romtone refuses and libsndfile cannot read either, after romtone's
 // line and romtone-info's: the sound, and libsndfile's words.
 inline constexpr char sounds_not_shaped[] = "romtone-sounds does not read %s either: %s\n";
+// Then the sound, and the extensions of the kinds this build's libsndfile reads;
+// or, where it reads none, why.
+inline constexpr char sounds_reads_kinds[] =
+    "%s: this romtone-sounds reads the kinds %s; a WAV of the sound made by another program (ffmpeg -i SOUND "
+    "SOUND.wav, or the program that made it) is one it reads\n";
+inline constexpr char sounds_reads_romtone_only[] =
+    "%s: this romtone-sounds reads only 8- and 16-bit mono PCM wave files, romtone's own kind, since %s; a copy "
+    "of that kind made by another program (sox SOUND -c 1 -b 16 SOUND.wav) is one it reads\n";
 inline constexpr char sounds_no_frame[] = "the sound %s holds no sample\n";
 // Reading or shaping a sound failed: the sound, and why.
 inline constexpr char sounds_shaping_failed[] = "can't shape the sound %s: %s\n";
@@ -261,14 +299,14 @@ inline constexpr char sounds_arguments_long_line[] =
     "line %u of the argument file %s is longer than %u bytes, the most a line may hold\n";
 
 // The core's print_failure (print_failure.h) with printf's arguments: prints a line of
-// the formats above on standard output, each %s through romtone-info's escaping of
+// the formats above on standard error, each %s through romtone-info's escaping of
 // names (only %s, %u, %llu and %% are taken), and returns 1, the exit status of every
 // failure.
 #if defined(__GNUC__)
 [[gnu::format(printf, 1, 2)]]
 #endif
 int say_failure(const char* format, ...);
-// The same line, for lines that are no failure.
+// The same line on standard output, for lines that say what was done and are no failure.
 #if defined(__GNUC__)
 [[gnu::format(printf, 1, 2)]]
 #endif

@@ -28,8 +28,8 @@ const char* const refusal_lines[] = {
 // romtone's line for the refusal in record, then romtone-info's from the same reading.
 int say_refusal(const sound_entry& sound, conversion_failure refused, const conversion& record)
 {
-    std::fputs(refusal_lines[static_cast<int>(refused)], stdout);
-    info_say(sound.path, record.file);
+    std::fputs(refusal_lines[static_cast<int>(refused)], stderr);
+    info_say(stderr, sound.path, record.file);
     return 1;
 }
 
@@ -50,8 +50,23 @@ array_bytes array_bytes_of(const run_shaping& run) { return run.ima ? ima_array_
 int say_sndfile_failure(const char* line, const sound_entry& sound, const std::string& why)
 {
     say_failure(line, sound.path, why.c_str());
-    for (const std::string& said : sound_said()) say(sounds_decoder_said, sound.path, said.c_str());
+    for (const std::string& said : sound_said()) say_failure(sounds_decoder_said, sound.path, said.c_str());
     return 1;
+}
+
+// After a sound that libsndfile cannot open: the kinds this build's libsndfile reads
+// (a Windows build reads fewer than a Debian one), and how to get a WAV of the sound.
+void say_kinds_read(const sound_entry& sound)
+{
+    std::string error, kinds;
+    for (const sound_format_name& format : sound_formats(error))
+        if (kinds.find("." + format.extension + ",") == std::string::npos) kinds += "." + format.extension + ", ";
+    if (kinds.empty()) {
+        say_failure(sounds_reads_romtone_only, sound.path, error.c_str());
+        return;
+    }
+    kinds.resize(kinds.size() - 2);
+    say_failure(sounds_reads_kinds, sound.path, kinds.c_str());
 }
 
 // A sound opened by libsndfile.
@@ -78,7 +93,7 @@ bool open_shaped(const sound_entry& sound, shaped_input& in, std::string& error)
     }
     std::string prefix(std::snprintf(nullptr, 0, sounds_overrun, sound.path), '\0');
     std::snprintf(prefix.data(), prefix.size() + 1, sounds_overrun, sound.path);
-    watchdog_say(prefix);
+    watchdog_say(prefix, stderr);
     in.sound = sound_open(in.stream, error);
     if (in.sound == nullptr) in.close();
     return in.sound != nullptr;
@@ -126,7 +141,12 @@ int check_sound(const sound_entry& sound, const run_shaping& run, bool changes, 
         const bool opened = in.sound != nullptr;
         in.close();
         if (refused != conversion_failure::none) say_refusal(sound, refused, record);
-        return opened ? say_failure(sounds_no_frame, sound.path) : say_sndfile_failure(sounds_not_shaped, sound, error);
+        if (opened) return say_failure(sounds_no_frame, sound.path);
+        say_sndfile_failure(sounds_not_shaped, sound, error);
+        // A broken WAV is one of the kinds read already; a file of another kind may not be.
+        const wave_refusal_cause cause = record.file.refusal.cause;
+        if (record.file.cause == file_refused && (cause == wave_not_riff || cause == wave_not_wave)) say_kinds_read(sound);
+        return 1;
     }
     plan.frames = static_cast<uint64_t>(frames);
     plan.rate = sound_described(in.sound).sample_rate;
@@ -207,6 +227,15 @@ int array_check(const sound_entry& sound, const run_shaping& run, const sound_pl
                        largest_text_mib);
 }
 
+// A sound left at a level that plays quiet gets a line that says how to raise it.
+void say_if_quiet(const sound_entry& sound, const shape_report& report)
+{
+    if (!shape_quiet(report)) return;
+    char peak[16];
+    std::snprintf(peak, sizeof peak, "%.1f", report.peak_db);
+    say(sounds_quiet, sound.path, peak, shape_quiet_db);
+}
+
 // Shapes a sound that libsndfile reads (in, or opened again here) into plan.values,
 // saying what was done.
 int shape_sound(const sound_entry& sound, const run_shaping& run, sound_plan& plan, shaped_input& in)
@@ -226,6 +255,7 @@ int shape_sound(const sound_entry& sound, const run_shaping& run, sound_plan& pl
     }
     plan.shaped = true;
     say(sounds_shaped, sound.path, shape_summary(report).c_str());
+    say_if_quiet(sound, report);
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "board_fit.h"
 #include "boards.h"
 #include "conversion.h"
+#include "file_identity.h"
 #include "firmware_image.h"
 #include "host_file.h"
 #include "ima_array.h"
@@ -324,6 +325,10 @@ struct sound_run {
     std::vector<std::string> outputs;
     std::vector<const char*> inputs;
     folder_list list;
+    // The list of the library's previews in their folder, where it is another: its
+    // previews of sounds no longer given are removed as DIR's C files are.
+    bool keeps_preview_list = false;
+    folder_list preview_list;
 };
 
 // The one conversion open at a time.
@@ -382,6 +387,25 @@ int names_check(const run_options& options, sound_run& run)
     return sound_names_check(run.sounds, rules);
 }
 
+// Whether the folder preview is DIR itself, whose list covers the previews there.
+bool preview_in_dir(const char* preview, const std::string& folder)
+{
+    if (folder == preview) return true;
+    const file_identity a = identify(preview), b = identify(folder.c_str());
+    return a.exists && b.exists && same_file(a, b);
+}
+
+// Reads the preview folder's list, where a run that keeps DIR's writes previews into
+// another folder. Returns the exit status.
+int preview_list_read(const run_options& options, sound_run& run)
+{
+    run.keeps_preview_list =
+        run.keeps_list && options.preview != nullptr && !preview_in_dir(options.preview, run.library.folder);
+    if (!run.keeps_preview_list) return 0;
+    return folder_list_read(options.preview, preview_list_name(run.library.table), run.outputs, run.inputs,
+                            run.preview_list);
+}
+
 // Every file is checked before any is written, against every file the run reads:
 // those of a whole run where only the names are checked. Returns 0 with run's
 // outputs, inputs and list, or the exit status of a file that cannot be written.
@@ -393,7 +417,8 @@ int files_check(const run_options& options, sound_run& run)
     // The build systems' parts, which run at once, leave the list to their build systems.
     run.keeps_list = run.with_header && run.with_sounds;
     if (run.keeps_list)
-        if (const int status = folder_list_read(run.library.folder, run.outputs, run.inputs, run.list)) return status;
+        if (const int status = folder_list_read(run.library.folder, folder_list_name, run.outputs, run.inputs, run.list)) return status;
+    if (const int status = preview_list_read(options, run)) return status;
     return outputs_check(run.outputs, run.inputs);
 }
 
@@ -467,6 +492,7 @@ int write_run(const run_options& options, sound_run& run)
     }
     int status = output_folders_make(run.outputs);
     if (status == 0 && run.keeps_list) status = folder_list_lock(run.list, run.outputs, run.inputs);
+    if (status == 0 && run.keeps_preview_list) status = folder_list_lock(run.preview_list, run.outputs, run.inputs);
     for (size_t i = 0; status == 0 && options.preview != nullptr && i < run.sounds.size(); ++i) {
         status = read_values(options, run, i, plans[i]);
         if (status == 0 && !write_sound_preview(preview_file(options.preview, run.sounds[i]), run.library,
@@ -484,7 +510,9 @@ int write_run(const run_options& options, sound_run& run)
         return status;
     }
     if (run.with_header && !write_library_header(run.library, run.sounds)) return 1;
-    return run.keeps_list ? folder_list_write(run.list, run.outputs) : 0;
+    const int previews = run.keeps_preview_list ? folder_list_write(run.preview_list, run.outputs) : 0;
+    const int sounds = run.keeps_list ? folder_list_write(run.list, run.outputs) : 0;
+    return previews != 0 ? previews : sounds;
 }
 
 // A sound's array as the firmware keeps it, from the values read or shaped: its
@@ -589,6 +617,7 @@ int romtone_sounds_main(int argc, char** argv)
     if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
         std::fputs(message_sounds_usage, stdout);
         std::fputs(sounds_firmware_usage, stdout);
+        std::fputs(sounds_help, stdout);
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) return say_version();

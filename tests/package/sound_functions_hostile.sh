@@ -150,7 +150,7 @@ quiet "$cc" "$library/refused/main.c" -L"$library/refused" -lsounds -o "$library
 if bash -c '"$0"' "$library/refused/show" >/dev/null 2>&1; then
     fail "a program linked with an array named puts runs: the refusal would not be needed"
 fi
-"$sounds_command" "$library/out" puts="$library/beep.wav" >"$scratch/refused.log" && fail "romtone-sounds takes puts"
+"$sounds_command" "$library/out" puts="$library/beep.wav" 2>"$scratch/refused.log" && fail "romtone-sounds takes puts"
 grep -qF 'the name "puts" of the sound' "$scratch/refused.log" || fail "romtone-sounds refuses puts without saying why"
 [[ ! -e $library/out ]] || fail "romtone-sounds wrote files for puts"
 
