@@ -99,8 +99,9 @@ TEST_P(MadeByOthers, ConvertsToTheValuesPythonReads)
 
 INSTANTIATE_TEST_SUITE_P(Tools, MadeByOthers, testing::ValuesIn(made_files), support::case_name());
 
-// A FLAC file, which romtone refuses and romtone-sounds reads: romtone-info says so,
-// with romtone-sounds' command.
+// A FLAC file, which romtone refuses and romtone-sounds reads where its libsndfile
+// does (as its --version says; not the Windows build's): romtone-info says so, with
+// romtone-sounds' command.
 TEST(MadeByOthersRefused, SoxsFlacNamesRomtoneSounds)
 {
     REQUIRE_TOOL("sox");
@@ -109,9 +110,14 @@ TEST(MadeByOthersRefused, SoxsFlacNamesRomtoneSounds)
     ASSERT_EQ(made.status, 0) << made.err;
     const auto info = support::run_romtone_info({dir.path("x.flac")});
     EXPECT_EQ(info.status, 1);
+    const std::string refused = dir.path("x.flac") + ": begins with fLaC, not RIFF";
+    const bool reads_flac = support::run_romtone_sounds({"--version"}).out.find("(.flac)") != std::string::npos;
+    if (!reads_flac) {
+        EXPECT_EQ(support::lines_of(info.out), std::vector<std::string>{refused});
+        return;
+    }
     EXPECT_EQ(support::lines_of(info.out),
-              (std::vector<std::string>{dir.path("x.flac") + ": begins with fLaC, not RIFF" + info_sounds_reads +
-                                            support::for_the_shell,
+              (std::vector<std::string>{refused + info_sounds_reads + support::for_the_shell,
                                         "  romtone-sounds sounds " + dir.path("x.flac")}));
 }
 

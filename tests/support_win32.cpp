@@ -9,6 +9,8 @@
 #include <io.h>
 #include <stdlib.h>
 
+#include <thread>
+
 namespace support {
 
 namespace {
@@ -90,8 +92,13 @@ run_result run(const std::string& program, const std::vector<std::string>& args,
         CloseHandle(err_read);
         return {-1, "", "CreateProcessW failed: " + std::to_string(GetLastError())};
     }
-    // Standard error is small in every test; read standard output first.
-    run_result result{-1, drain(out_read), drain(err_read)};
+    // Both at once: a refusal's lines on standard error may fill its pipe while
+    // standard output is read to its end.
+    std::string err;
+    std::thread err_reader([&err, err_read] { err = drain(err_read); });
+    run_result result{-1, drain(out_read), ""};
+    err_reader.join();
+    result.err = std::move(err);
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD status = 0;
     GetExitCodeProcess(process.hProcess, &status);
