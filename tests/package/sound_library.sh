@@ -70,6 +70,18 @@ with_generator() {
     compiled=$(grep -o 'Building C object [^ ]*_wav\.c\.o' "$scratch/step.log" | sed 's|.*/||' || true)
     [[ $compiled == tone_16_wav.c.o ]] || fail "$generator: the change of tone-16.wav compiled '$compiled'"
 
+    # A sound touched but unchanged converts once, then nothing, whatever the generator.
+    sleep 1
+    touch "$sounds/2beep.wav"
+    quiet cmake --build "$project"
+    converted=$(grep -o 'Converting sound .*' "$scratch/step.log" || true)
+    [[ $converted == "Converting sound 2beep.wav for sounds" ]] \
+        || fail "$generator: the touch of 2beep.wav converted '$converted'"
+    quiet cmake --build "$project"
+    if grep -q 'Converting sound' "$scratch/step.log"; then
+        fail "$generator: a build after the touch converted again: $(grep -o 'Converting sound .*' "$scratch/step.log")"
+    fi
+
     # A stereo sound, and one with a LIST chunk before its data, are shaped into
     # romtone's form; a file that no reader takes for a sound fails the build with
     # romtone's line, romtone-info's and libsndfile's words.
