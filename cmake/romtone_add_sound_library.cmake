@@ -4,8 +4,8 @@
 # Creates a static C library that holds each sound under a name of its own::
 #
 #   romtone_add_sound_library(<name> SOUNDS <file>... [NAMES <id>...] [SECTION <section> | FAR]
-#                             [RATE <hz> | FIT <bytes>] [GAIN <db> | NORMALIZE] [NO_DITHER]
-#                             [CODEC pcm|ima])
+#                             [RATE <hz> | FIT <bytes> | FIT_TARGET <firmware> FLASH <bytes>]
+#                             [GAIN <db> | NORMALIZE] [NO_DITHER] [CODEC pcm|ima] [PREVIEW <folder>])
 #
 # ``<name>``
 #   The library, and its header ``<name>.h`` on the include path of whatever
@@ -46,11 +46,24 @@
 #   The highest rate at which all the library's sounds together take at most
 #   ``<bytes>`` (``--fit``): one build step then reads all of them, since the
 #   rate depends on every one, and a sound that changes converts them all again.
+# ``FIT_TARGET``, ``FLASH``
+#   The highest rate at which the sounds fill what the executable ``<firmware>``
+#   leaves of ``FLASH`` bytes (the board's flash for a program). The firmware,
+#   a target of the same directory that links the library itself, is linked once
+#   more as it stands but with a stand-in of one byte for each sound (the probe,
+#   ``<name>_fit_probe``); the step that fits the sounds measures the probe's image,
+#   as ``objcopy -O binary`` gives it, and gives the sounds the rest. The probe is
+#   linked from the firmware's own sources, options and libraries, compiled again
+#   for it: a change to the firmware's code fits the sounds again.
 # ``GAIN``, ``NORMALIZE``, ``NO_DITHER``
 #   ``--gain <db>``, ``--normalize`` (the peak to full scale) and ``--no-dither``
 #   (rounding, where 8 bits are made from more).
 # ``CODEC``
 #   ``--codec``: ``pcm``, the values themselves, or ``ima``, IMA ADPCM.
+# ``PREVIEW``
+#   ``--preview``: beside each C file, ``<folder>/<id>.wav``, the values as a
+#   WAV file to listen to (a relative folder is taken from the current binary
+#   directory).
 #
 # Configuring fails, naming the sound, when a name is not a C identifier, is a
 # keyword of C or C++, is reserved (a given one starting with "__" or "_" and a
@@ -58,8 +71,10 @@
 # ROMTONE_, is a device's name on Windows or is longer than 200 bytes, gives a
 # name that another sound's gives too or differs from another's only in case, or
 # one that another library of the same directory gives; when SECTION is no
-# section's name, or FAR is given with it; when RATE or FIT is no whole number, GAIN no number, or CODEC
-# neither pcm nor ima, when RATE and FIT or GAIN and NORMALIZE are both given,
+# section's name, or FAR is given with it; when RATE, FIT or FLASH is no whole number, GAIN no number, or
+# CODEC neither pcm nor ima, when two of RATE, FIT and FIT_TARGET or GAIN and NORMALIZE are both given,
+# when FIT_TARGET comes without FLASH or FLASH without it, or FIT_TARGET is no executable of the
+# directory that links the library,
 # or a value is one romtone-sounds refuses; or when a path is one that a build
 # tool's rules cannot hold.
 # The library's files are written in a folder of its own in the build folder,
@@ -112,16 +127,33 @@ function(_romtone_library_arguments fn name)
                         "FAR, not both")
   endif()
   # Values of the right kind; their ranges are romtone-sounds' own, which its check applies.
-  set(keywords RATE FIT GAIN CODEC)
-  set(patterns "^[0-9]+$" "^[0-9]+$" "^[-+]?([0-9]+[.]?[0-9]*|[.][0-9]+)$" "^(pcm|ima)$")
-  set(kinds "a whole number of Hz" "a whole number of bytes" "a number of dB" "pcm or ima")
+  set(keywords RATE FIT FLASH GAIN CODEC)
+  set(patterns "^[0-9]+$" "^[0-9]+$" "^[0-9]+$" "^[-+]?([0-9]+[.]?[0-9]*|[.][0-9]+)$" "^(pcm|ima)$")
+  set(kinds "a whole number of Hz" "a whole number of bytes" "a whole number of bytes" "a number of dB" "pcm or ima")
   foreach(keyword pattern kind IN ZIP_LISTS keywords patterns kinds)
     if(DEFINED arg_${keyword} AND NOT arg_${keyword} MATCHES "${pattern}")
       message(FATAL_ERROR "${fn}: ${name}: ${keyword} takes ${kind}, not \"${arg_${keyword}}\"")
     endif()
   endforeach()
-  if(DEFINED arg_RATE AND DEFINED arg_FIT)
-    message(FATAL_ERROR "${fn}: ${name}: RATE and FIT both set the rate: give one of them")
+  set(rates "")
+  foreach(keyword IN ITEMS RATE FIT FIT_TARGET)
+    if(DEFINED arg_${keyword})
+      list(APPEND rates ${keyword})
+    endif()
+  endforeach()
+  list(LENGTH rates rate_count)
+  if(rate_count GREATER 1)
+    list(GET rates 0 first)
+    list(GET rates 1 second)
+    message(FATAL_ERROR "${fn}: ${name}: ${first} and ${second} both set the rate: give one of them")
+  endif()
+  if(DEFINED arg_FIT_TARGET AND NOT DEFINED arg_FLASH)
+    message(FATAL_ERROR "${fn}: ${name}: FIT_TARGET fits the sounds to what ${arg_FIT_TARGET} leaves of the "
+                        "board's flash: give that flash with FLASH <bytes>")
+  endif()
+  if(DEFINED arg_FLASH AND NOT DEFINED arg_FIT_TARGET)
+    message(FATAL_ERROR "${fn}: ${name}: FLASH is the flash that FIT_TARGET's firmware leaves the sounds: give "
+                        "FIT_TARGET <firmware> with it, or FIT <bytes> alone")
   endif()
   if(DEFINED arg_GAIN AND arg_NORMALIZE)
     message(FATAL_ERROR "${fn}: ${name}: NORMALIZE sets the gain itself, the peak at full scale: give GAIN or "
@@ -322,14 +354,169 @@ function(_romtone_library_fit_step name dir)
                      VERBATIM)
 endfunction()
 
-# Adds the build steps that convert the sounds: the one step of FIT (fit nonempty),
-# or one a sound.
-#   _romtone_library_conversion_steps(<name> <dir> TOOL <tool> FIT <bytes> ARGUMENTS_FILE <file>
-#                                     PATHS <path>... LINES <line>... IDS <id>... FILE_NAMES <name>...
-#                                     [OPTIONS <option>...])
+# Adds the one build step that FIT_TARGET takes: a script, written here, that measures
+# the probe (the firmware linked with a stand-in for each sound), gives the sounds
+# what it leaves of FLASH, and runs romtone-sounds on all of them at once with that
+# fit; again when the probe is linked again, or a sound or the command changes. Each
+# stand-in holds one byte (none where FAR), which a sound's own array replaces; the
+# linker pads the arrays to an even end, and a far sound has the 4-byte address of
+# each of its parts, one a sound in the probe, one more every 32767 bytes in the
+# firmware.
+#   _romtone_library_probe_step(<name> <dir> TOOL <tool> TARGET <firmware> FLASH <bytes> FAR <bool>
+#                               ARGUMENTS_FILE <file> PATHS <path>... IDS <id>... [OPTIONS <option>...])
+function(_romtone_library_probe_step name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TOOL;TARGET;FLASH;FAR;ARGUMENTS_FILE" "PATHS;IDS;OPTIONS")
+  if(NOT CMAKE_OBJCOPY)
+    message(FATAL_ERROR "romtone_add_sound_library: ${name}: FIT_TARGET measures ${arg_TARGET} with objcopy, "
+                        "and this toolchain names none (CMAKE_OBJCOPY)")
+  endif()
+  list(LENGTH arg_IDS count)
+  set(stand_ins ${count})
+  set(reserve 1)
+  if(arg_FAR)
+    set(stand_ins 0)
+    math(EXPR reserve "1 + 4 * (${arg_FLASH} / 32767 + 1)")
+  endif()
+  set(options "")
+  foreach(option IN LISTS arg_OPTIONS)
+    string(APPEND options " [==[${option}]==]")
+  endforeach()
+  set(firmware ${arg_TARGET})
+  set(flash ${arg_FLASH})
+  set(objcopy "${CMAKE_OBJCOPY}")
+  set(tool ${arg_TOOL})
+  set(argument_file "@${arg_ARGUMENTS_FILE}")
+  string(CONFIGURE [==[
+# Made by romtone_add_sound_library for @name@: measures what @firmware@ takes of
+# the flash beside stand-ins for its sounds, and fits the sounds to the rest.
+set(probe [=[$<TARGET_FILE:@name@_fit_probe>]=])
+set(image "${probe}.bin")
+execute_process(COMMAND [=[@objcopy@]=] -O binary -R .eeprom -R .fuse -R .lock -R .signature -R .user_signatures
+                        "${probe}" "${image}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "@name@: objcopy could not read the probe of @firmware@, ${probe}")
+endif()
+file(SIZE "${image}" size)
+math(EXPR bytes "@flash@ - ${size} + @stand_ins@ - @reserve@")
+if(bytes LESS 1)
+  message(FATAL_ERROR "@name@: @firmware@ takes ${size} of the @flash@ bytes of FLASH by itself: nothing is left "
+                      "for the sounds")
+endif()
+message("@name@: @firmware@ takes ${size} of the @flash@ bytes of FLASH by itself; the sounds get ${bytes}")
+execute_process(COMMAND [=[$<TARGET_FILE:@tool@>]=] --no-header --fit ${bytes}@options@ . [=[@argument_file@]=]
+                RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "@name@: romtone-sounds did not fit the sounds to ${bytes} bytes, for the reason above")
+endif()
+]==] content @ONLY)
+  set(script "${dir}/fit_probe.cmake")
+  file(GENERATE OUTPUT "${script}" CONTENT "${content}")
+  _romtone_id_files(outputs "${dir}" .c ${arg_IDS})
+  _romtone_touch_outputs(touch ${outputs})
+  add_custom_command(OUTPUT ${outputs}
+                     COMMAND ${CMAKE_COMMAND} -P "${script}"
+                     ${touch}
+                     DEPENDS ${arg_PATHS} "${arg_ARGUMENTS_FILE}" "${script}" ${arg_TOOL} ${name}_fit_probe
+                     WORKING_DIRECTORY "${dir}"
+                     COMMENT "Converting the sounds of ${name} to fit what ${arg_TARGET} leaves of ${arg_FLASH} bytes"
+                     VERBATIM)
+endfunction()
+
+# Adds <name>_fit_stand_ins, the library that the probe links instead of <name>:
+# for each sound the names that its C file defines, with one byte of the right kind
+# for its array (or one part's address where FAR) in the library's section, each
+# sound in an object file of its own as in <name>, and the same table and header.
+#   _romtone_library_stand_ins(<name> <dir> HEADER <header> TABLE <table> SECTION <section> CODEC <codec>
+#                              FAR <bool> CHECK_TARGET <target> IDS <id>...)
+function(_romtone_library_stand_ins name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "HEADER;TABLE;SECTION;CODEC;FAR;CHECK_TARGET" "IDS")
+  set(type "char")
+  set(codec 0)
+  if(arg_CODEC STREQUAL "ima")
+    set(type "unsigned char")
+    set(codec 1)
+  endif()
+  set(placed "")
+  if(NOT "${arg_SECTION}" STREQUAL "")
+    set(placed "__attribute__((section(\"${arg_SECTION}\"))) ")
+  endif()
+  set(sources "")
+  foreach(id IN LISTS arg_IDS)
+    if(arg_FAR)
+      set(values "const unsigned long ${id}_parts[1] = {0};\nconst unsigned long ${id}_len = 0;\n")
+    else()
+      set(values "${placed}const ${type} ${id}[1] = {0};\nconst unsigned int ${id}_len = 0;\n")
+    endif()
+    set(file "${dir}/fit_probe/${id}.c")
+    string(CONCAT content "/* A stand-in for the sound ${id} of ${name} in the probe that measures its firmware. */\n"
+                          "${values}const unsigned long ${id}_rate = 0;\n"
+                          "const unsigned char ${id}_codec = ${codec};\nconst unsigned long ${id}_samples = 0;\n")
+    _romtone_write_if_changed("${file}" "${content}")
+    list(APPEND sources "${file}")
+  endforeach()
+  add_library(${name}_fit_stand_ins STATIC EXCLUDE_FROM_ALL ${sources} "${dir}/${arg_TABLE}.c" "${dir}/${arg_HEADER}")
+  target_include_directories(${name}_fit_stand_ins INTERFACE "${dir}/include")
+  if(arg_CHECK_TARGET)
+    add_dependencies(${name}_fit_stand_ins ${arg_CHECK_TARGET})
+  endif()
+endfunction()
+
+# Adds <name>_fit_probe: the firmware that the target property ROMTONE_FIT_TARGET
+# of <name> names, linked from its own sources, options and libraries with
+# <name>_fit_stand_ins instead of <name>. Called at the end of the directory, once
+# the firmware is what it will be; it is compiled again rather than linked from
+# the firmware's objects, which would make the firmware wait on itself.
+#   _romtone_library_fit_probe(<name>)
+function(_romtone_library_fit_probe name)
+  set(fn romtone_add_sound_library)
+  get_target_property(firmware ${name} ROMTONE_FIT_TARGET)
+  if(NOT TARGET ${firmware})
+    message(FATAL_ERROR "${fn}: ${name}: FIT_TARGET names ${firmware}, which is no target of this directory")
+  endif()
+  get_target_property(type ${firmware} TYPE)
+  get_target_property(firmware_dir ${firmware} SOURCE_DIR)
+  get_target_property(libraries ${firmware} LINK_LIBRARIES)
+  if(NOT type STREQUAL "EXECUTABLE" OR NOT firmware_dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+    message(FATAL_ERROR "${fn}: ${name}: FIT_TARGET names ${firmware}, which is no executable of this directory")
+  endif()
+  if(NOT name IN_LIST libraries)
+    message(FATAL_ERROR "${fn}: ${name}: FIT_TARGET names ${firmware}, which does not link ${name}: "
+                        "target_link_libraries(${firmware} PRIVATE ${name})")
+  endif()
+  set(probe_libraries "")
+  foreach(library IN LISTS libraries)
+    if(library STREQUAL name)
+      set(library ${name}_fit_stand_ins)
+    endif()
+    list(APPEND probe_libraries "${library}")
+  endforeach()
+  get_target_property(sources ${firmware} SOURCES)
+  add_executable(${name}_fit_probe EXCLUDE_FROM_ALL ${sources})
+  set_property(TARGET ${name}_fit_probe PROPERTY LINK_LIBRARIES "${probe_libraries}")
+  foreach(property IN ITEMS COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FEATURES INCLUDE_DIRECTORIES LINK_OPTIONS
+                            LINK_DIRECTORIES LINK_DEPENDS LINKER_LANGUAGE INTERPROCEDURAL_OPTIMIZATION
+                            C_STANDARD C_STANDARD_REQUIRED C_EXTENSIONS CXX_STANDARD CXX_STANDARD_REQUIRED
+                            CXX_EXTENSIONS)
+    get_target_property(value ${firmware} ${property})
+    if(NOT value STREQUAL "value-NOTFOUND")
+      set_property(TARGET ${name}_fit_probe PROPERTY ${property} "${value}")
+    endif()
+  endforeach()
+endfunction()
+
+# Adds the build steps that convert the sounds: the one step of FIT_TARGET (target
+# nonempty) or of FIT (fit nonempty), or one a sound.
+#   _romtone_library_conversion_steps(<name> <dir> TOOL <tool> FIT <bytes> TARGET <firmware> FLASH <bytes>
+#                                     FAR <bool> ARGUMENTS_FILE <file> PATHS <path>... LINES <line>...
+#                                     IDS <id>... FILE_NAMES <name>... [OPTIONS <option>...])
 function(_romtone_library_conversion_steps name dir)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TOOL;FIT;ARGUMENTS_FILE" "PATHS;LINES;IDS;FILE_NAMES;OPTIONS")
-  if(NOT "${arg_FIT}" STREQUAL "")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "TOOL;FIT;TARGET;FLASH;FAR;ARGUMENTS_FILE"
+                        "PATHS;LINES;IDS;FILE_NAMES;OPTIONS")
+  if(NOT "${arg_TARGET}" STREQUAL "")
+    _romtone_library_probe_step("${name}" "${dir}" TOOL ${arg_TOOL} TARGET "${arg_TARGET}" FLASH "${arg_FLASH}"
+                                FAR "${arg_FAR}" ARGUMENTS_FILE "${arg_ARGUMENTS_FILE}" PATHS ${arg_PATHS}
+                                IDS ${arg_IDS} OPTIONS ${arg_OPTIONS})
+  elseif(NOT "${arg_FIT}" STREQUAL "")
     _romtone_library_fit_step("${name}" "${dir}" TOOL ${arg_TOOL} FIT "${arg_FIT}" ARGUMENTS_FILE "${arg_ARGUMENTS_FILE}"
                               PATHS ${arg_PATHS} IDS ${arg_IDS} OPTIONS ${arg_OPTIONS})
   else()
@@ -369,7 +556,8 @@ function(romtone_add_sound_library name)
   if(name STREQUAL "")
     message(FATAL_ERROR "${fn}: the library's name is empty; give it a name, which names its folder and header")
   endif()
-  cmake_parse_arguments(PARSE_ARGV 1 arg "NORMALIZE;NO_DITHER;FAR" "SECTION;RATE;GAIN;FIT;CODEC" "SOUNDS;NAMES")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "NORMALIZE;NO_DITHER;FAR" "SECTION;RATE;GAIN;FIT;FIT_TARGET;FLASH;CODEC;PREVIEW"
+                        "SOUNDS;NAMES")
   _romtone_library_arguments(${fn} "${name}")
   _romtone_sounds_tool(FUNCTION ${fn} TOOL tool)
   # A folder of the library's own, never the sources' (an in-source build's binary
@@ -385,18 +573,32 @@ function(romtone_add_sound_library name)
   set(fit "")
   if(DEFINED arg_FIT)
     set(fit --fit "${arg_FIT}")
+  elseif(DEFINED arg_FLASH)
+    set(fit --fit "${arg_FLASH}")
+  endif()
+  set(preview "")
+  if(DEFINED arg_PREVIEW)
+    cmake_path(ABSOLUTE_PATH arg_PREVIEW BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" NORMALIZE OUTPUT_VARIABLE folder)
+    set(preview --preview "${folder}")
   endif()
 
   _romtone_sound_paths(FUNCTION ${fn} OWNER "${name}" SOUNDS ${arg_SOUNDS} PATHS paths FILE_NAMES file_names)
   _romtone_library_ids(${fn} "${name}" PATHS ${paths} FILE_NAMES ${file_names} NAMES ${arg_NAMES} IDS ids LINES lines)
   set(arguments "${dir}/sounds.args")
-  _romtone_library_conversion_steps("${name}" "${dir}" TOOL ${tool} FIT "${arg_FIT}" ARGUMENTS_FILE "${arguments}"
+  _romtone_library_conversion_steps("${name}" "${dir}" TOOL ${tool} FIT "${arg_FIT}" TARGET "${arg_FIT_TARGET}"
+                                    FLASH "${arg_FLASH}" FAR "${arg_FAR}" ARGUMENTS_FILE "${arguments}"
                                     PATHS ${paths} LINES ${lines} IDS ${ids} FILE_NAMES ${file_names}
-                                    OPTIONS ${form} ${shaping})
+                                    OPTIONS ${form} ${shaping} ${preview})
   _romtone_sound_names(FUNCTION ${fn} OWNER "${name}" DIR "${dir}" ARGUMENTS_FILE "${arguments}" TOOL ${tool}
                        CHECK_TARGET check_target LINES ${lines}
                        CHECK --check --header "${header}" ${form} ${shaping} ${fit})
   _romtone_library_claim(${fn} "${name}" TABLE "${table}" FAR "${arg_FAR}" PATHS ${paths} IDS ${ids})
   _romtone_library_target("${name}" "${dir}" TOOL ${tool} HEADER "${header}" TABLE "${table}"
                           ARGUMENTS_FILE "${arguments}" CHECK_TARGET "${check_target}" IDS ${ids} FORM ${form})
+  if(DEFINED arg_FIT_TARGET)
+    _romtone_library_stand_ins("${name}" "${dir}" HEADER "${header}" TABLE "${table}" SECTION "${arg_SECTION}"
+                               CODEC "${arg_CODEC}" FAR "${arg_FAR}" CHECK_TARGET "${check_target}" IDS ${ids})
+    set_property(TARGET ${name} PROPERTY ROMTONE_FIT_TARGET "${arg_FIT_TARGET}")
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL _romtone_library_fit_probe [==[${name}]==])")
+  endif()
 endfunction()

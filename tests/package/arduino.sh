@@ -50,14 +50,6 @@ new_sketch() {
     fi
 }
 
-# espeak-ng's voice saying TEXT, at its 22050 Hz, in the file OUT.
-#   speak OUT TEXT
-speak() {
-    # Its sound server's files go to the scratch folder, not the user's home and /tmp.
-    mkdir -p -m 700 "$scratch/espeak-home" "$scratch/espeak-run"
-    HOME=$scratch/espeak-home XDG_RUNTIME_DIR=$scratch/espeak-run espeak-ng -w "$1" "$2"
-}
-
 # The test sketches' two sounds: espeak-ng's speech at 8000 Hz, made 8-bit by
 # sox, in $scratch/speech.wav, and a 16-bit 11025 Hz chirp in $scratch/chirp.wav.
 speech_and_chirp() {

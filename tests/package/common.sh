@@ -117,3 +117,11 @@ expect_refused_build() {
             || { cat "$scratch/failed.log" >&2; fail "$what fails the build without '$line'"; }
     done
 }
+
+# espeak-ng's voice saying TEXT, at its 22050 Hz, in the file OUT.
+#   speak OUT TEXT
+speak() {
+    # Its sound server's files go to the scratch folder, not the user's home and /tmp.
+    mkdir -p -m 700 "$scratch/espeak-home" "$scratch/espeak-run"
+    HOME=$scratch/espeak-home XDG_RUNTIME_DIR=$scratch/espeak-run espeak-ng -w "$1" "$2"
+}

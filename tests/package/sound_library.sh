@@ -191,6 +191,13 @@ C|romtone_add_sound_library(sounds SOUNDS tone-16.wav GAIN loud)|romtone_add_sou
 C|romtone_add_sound_library(sounds SOUNDS tone-16.wav GAIN "-1 --section x")|romtone_add_sound_library: sounds: GAIN takes a number of dB, not "-1 --section x"
 C|romtone_add_sound_library(sounds SOUNDS tone-16.wav CODEC mp3)|romtone_add_sound_library: sounds: CODEC takes pcm or ima, not "mp3"
 C|romtone_add_sound_library(sounds SOUNDS tone-16.wav RATE 8000 FIT 30000)|romtone_add_sound_library: sounds: RATE and FIT both set the rate: give one of them
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav FIT 30000 FIT_TARGET show FLASH 32256)|romtone_add_sound_library: sounds: FIT and FIT_TARGET both set the rate: give one of them
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav FIT_TARGET show)|romtone_add_sound_library: sounds: FIT_TARGET fits the sounds to what show leaves of the board's flash: give that flash with FLASH <bytes>
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav FLASH 32256)|romtone_add_sound_library: sounds: FLASH is the flash that FIT_TARGET's firmware leaves the sounds: give FIT_TARGET <firmware> with it, or FIT <bytes> alone
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav FIT_TARGET show FLASH 32k)|romtone_add_sound_library: sounds: FLASH takes a whole number of bytes, not "32k"
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav FIT_TARGET shown FLASH 32256)|romtone_add_sound_library: sounds: FIT_TARGET names shown, which is no target of this directory
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav FIT_TARGET show FLASH 32256)\nadd_library(show STATIC main.c)|romtone_add_sound_library: sounds: FIT_TARGET names show, which is no executable of this directory
+C|romtone_add_sound_library(sounds SOUNDS tone-16.wav FIT_TARGET show FLASH 32256)\nadd_executable(show main.c)|romtone_add_sound_library: sounds: FIT_TARGET names show, which does not link sounds
 C|romtone_add_sound_library(sounds SOUNDS tone-16.wav GAIN 3 NORMALIZE)|romtone_add_sound_library: sounds: NORMALIZE sets the gain itself, the peak at full scale: give GAIN or NORMALIZE, not both
 C|romtone_add_sound_library(sounds SOUNDS tone-16.wav FIT)|romtone_add_sound_library: unexpected arguments: FIT
 C|romtone_add_sound_library(sounds SOUNDS tone-16.wav SECTION .progmem.data FAR)|romtone_add_sound_library: sounds: FAR puts the sounds in a section of its own, .romtone_far: give SECTION or FAR, not both

@@ -2,8 +2,9 @@
 # romtone_add_sound_library's keywords that shape the sounds, from the installed
 # package, with each CMake generator at hand, on sounds that sox makes and that
 # romtone refuses for their form (a 44.1 kHz stereo chord, a 48 kHz FLAC sweep):
-# a library for each of RATE, GAIN, NORMALIZE, NO_DITHER, FIT and CODEC builds, and
-# each C file is the one romtone-sounds' command line writes with the same option;
+# a library for each of RATE, GAIN, NORMALIZE, NO_DITHER, FIT, CODEC and PREVIEW builds,
+# and each C file (and preview) is the one romtone-sounds' command line writes with
+# the same option;
 # RATE's lengths are sox's frame counts at that rate; GAIN -6 halves the plain
 # library's peak, NORMALIZE reaches full scale; FIT's one build step runs once, its
 # arrays take at most its bytes at the rate it says, and one Hz more would not fit;
@@ -34,6 +35,7 @@ normalized|NORMALIZE|--normalize
 undithered|NO_DITHER|--no-dither
 fitted|FIT 6000|--fit 6000
 ima|CODEC ima|--codec ima
+previewed|PREVIEW previews|
 LIBRARIES
 )
 
@@ -77,6 +79,14 @@ with_generator() {
         done
         "$built/show_$library" >"$scratch/$library.shown" || fail "$generator: show_$library"
     done <<<"$libraries"
+
+    # PREVIEW: each sound's preview in the folder, relative to the build folder, as romtone-sounds writes it.
+    quiet "$tool" --preview "$scratch/by-hand/previews" "$scratch/by-hand/previewed" \
+        "previewed_chord=$sounds/chord.wav" "previewed_sweep=$sounds/sweep.flac"
+    for id in previewed_chord previewed_sweep; do
+        cmp -s "$built/previews/$id.wav" "$scratch/by-hand/previews/$id.wav" \
+            || fail "$generator: PREVIEW previews gives no $built/previews/$id.wav as romtone-sounds --preview writes it"
+    done
 
     [[ $(cat "$scratch/rated.shown") == $'2000 8000\n1600 8000' ]] \
         || fail "$generator: RATE 8000 gives $(cat "$scratch/rated.shown"), not sox's frames at 8000 Hz"
