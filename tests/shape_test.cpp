@@ -547,7 +547,8 @@ TEST(ShapeRefusals, RatesFarApartAndTooManyFrames)
 }
 
 // A file libsndfile cannot read gets its cause; one whose LIST chunk libsndfile would
-// read for ever (a part declaring nearly 4 GiB, which its count wraps) is refused first.
+// read for ever (a part declaring nearly 4 GiB, which its count wraps, also where the
+// size lies past the chunk's end) is refused first.
 TEST(ShapeReadErrors, AFileThatIsNoSoundGetsItsCause)
 {
     support::write_file(file("text.wav"), std::string(300, 'x'));
@@ -561,6 +562,12 @@ TEST(ShapeReadErrors, AFileThatIsNoSoundGetsItsCause)
     const shaped broken = shape_file(file("looping.wav"), shape_options());
     EXPECT_FALSE(broken.ok);
     EXPECT_EQ(broken.error, "a part of its LIST chunk declares a size of 2 GiB or more: the header is broken");
+    // The last part's size read across the chunk's end, as libsndfile reads it.
+    looping.before_data = support::chunk("LIST", std::string("INFO" "abcd" "\xf4\xff", 10)) + "\xff\xff";
+    support::write_file(file("straddling.wav"), support::wave_bytes(looping));
+    const shaped straddling = shape_file(file("straddling.wav"), shape_options());
+    EXPECT_FALSE(straddling.ok);
+    EXPECT_EQ(straddling.error, "a part of its LIST chunk declares a size of 2 GiB or more: the header is broken");
 
     looping.before_data = support::chunk("LIST", "INFO" "ISFT" + support::le32(4) + "abcd");
     support::write_file(file("list.wav"), support::wave_bytes(looping));

@@ -191,23 +191,76 @@ uint32_t size_of(const unsigned char (&bytes)[4], bool big_endian)
                       : uint32_t(bytes[3]) << 24 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[1]) << 8 | bytes[0];
 }
 
-// The parts of a LIST chunk as libsndfile walks them: "INFO" and "adtl" stand alone,
-// "exif", "data" or four zeros end the walk, any other tag has a size. A size of 2 GiB
-// or more is added to libsndfile's 32-bit count of the chunk read (1.2.2 as well),
-// which wraps, and it then jumps back and reads the same part again, for ever.
-bool list_loops(FILE* stream, int64_t length, bool big_endian)
+// libsndfile's walk of an "exif" part inside a LIST chunk, length bytes at most:
+// the bytes it counts, which are not always those it reads (a string's size it
+// counts twice). Its strings are read into a buffer of 4096 bytes, and one that
+// holds no zero byte in an "emdl" has 2 bytes more skipped.
+uint32_t exif_walk(FILE* stream, uint32_t length, bool big_endian)
 {
-    for (int64_t done = 0; done + 8 <= length;) {
+    constexpr uint32_t buffer = 4096;
+    std::vector<char> text(buffer);
+    uint32_t done = 0;
+    while (done < length) {
+        unsigned char tag[4];
+        unsigned char size[4];
+        if (!read4(stream, tag)) return done;
+        done += 4;
+        if (is(tag, "ever")) {
+            if (!stream_seek(stream, 4, SEEK_CUR) || !read4(stream, size)) return done;
+            done += 8;
+        } else if (is(tag, "olym")) {
+            if (!read4(stream, size)) return done;
+            done += 4;
+            uint32_t part = size_of(size, big_endian);
+            if (part > length || done + part > length) continue;
+            part += part & 1;
+            if (!stream_seek(stream, part, SEEK_CUR)) return done;
+            done += part;
+        } else if (is(tag, "emnt") || is(tag, "emdl") || is(tag, "ecor") || is(tag, "etim") || is(tag, "erel") ||
+                   is(tag, "eucm")) {
+            if (!read4(stream, size)) return done;
+            done += 8;
+            uint32_t part = size_of(size, big_endian);
+            part += part & 1;
+            if (part >= buffer) return done;
+            const size_t got = std::fread(text.data(), 1, part, stream);
+            done += static_cast<uint32_t>(got);
+            if (is(tag, "emdl") && got == part && std::find(text.begin(), text.begin() + part, '\0') == text.begin() + part) {
+                if (!stream_seek(stream, 2, SEEK_CUR)) return done;
+                done += 2;
+            }
+            if (got < part || part > length) return done;
+        }
+    }
+    return done;
+}
+
+// The parts of a LIST chunk as libsndfile walks them, length bytes: "INFO" and "adtl"
+// stand alone, "exif" holds parts of its own, "data" or four zeros end the walk, any
+// other tag has a size. It reads a part's tag and size while its 32-bit count of the
+// chunk's bytes is short of the length, also where they reach past the chunk. A size
+// of 2 GiB or more is added to that count (1.2.2 as well), which wraps, and it then
+// jumps back and reads the same part again, for ever.
+bool list_loops(FILE* stream, uint32_t length, bool big_endian)
+{
+    for (uint32_t done = 0; done < length;) {
         unsigned char tag[4];
         unsigned char size[4];
         if (!read4(stream, tag)) return false;
         done += 4;
         if (is(tag, "INFO") || is(tag, "adtl")) continue;
-        if (is(tag, "exif") || is(tag, "data") || is(tag, "\0\0\0\0") || !read4(stream, size)) return false;
+        if (is(tag, "exif")) {
+            if (length > done) done += exif_walk(stream, length - done, big_endian);
+            continue;
+        }
+        if (is(tag, "data") || is(tag, "\0\0\0\0") || !read4(stream, size)) return false;
+        done += 4;
         const uint32_t part = size_of(size, big_endian);
         if (part >= 0x80000000) return true;
-        done += 4 + part + (part & 1);
-        if (!stream_seek(stream, part + (part & 1), SEEK_CUR)) return false;
+        const uint32_t skipped = part + (part & 1);
+        if (done + skipped > length) return false;
+        done += skipped;
+        if (!stream_seek(stream, skipped, SEEK_CUR)) return false;
     }
     return false;
 }
@@ -230,7 +283,8 @@ bool list_in_loops(const sound_input& sound, int64_t from, int64_t to, bool big_
                 !read4(sound.stream, length))
                 continue;
             const int64_t chunk = size_of(length, big_endian);
-            if (list_loops(sound.stream, std::min(chunk, sound.size - tag_at - 8), big_endian)) return true;
+            if (list_loops(sound.stream, static_cast<uint32_t>(std::min(chunk, sound.size - tag_at - 8)), big_endian))
+                return true;
         }
         if (got < want) return false;
     }
