@@ -362,20 +362,6 @@ function(_romtone_claim_refusal fn name claim owner earlier)
   endif()
 endfunction()
 
-# Into <var>, the step's COMMAND that brings the times of FILE... up to now, for a
-# generator that compares times alone: romtone-sounds leaves a C file that would
-# not change as it was, older than its sound, which Make would convert again at
-# every build. Ninja notes the step's run and looks again at what it wrote (restat),
-# so that an unchanged file leaves what is built from it alone: none there.
-#   _romtone_touch_outputs(<var> <file>...)
-function(_romtone_touch_outputs var)
-  set(touch "")
-  if(NOT CMAKE_GENERATOR MATCHES "Ninja")
-    set(touch COMMAND ${CMAKE_COMMAND} -E touch_nocreate ${ARGN})
-  endif()
-  set(${var} ${touch} PARENT_SCOPE)
-endfunction()
-
 # Adds a build step for each sound: romtone-sounds on the sound's own path, so that
 # nothing can stand in for it, writing its C file in dir, where it runs; again when
 # the sound or the command changes.
@@ -384,10 +370,8 @@ endfunction()
 function(_romtone_library_sound_steps name dir)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "TOOL" "PATHS;LINES;IDS;FILE_NAMES;OPTIONS")
   foreach(source line id file_name IN ZIP_LISTS arg_PATHS arg_LINES arg_IDS arg_FILE_NAMES)
-    _romtone_touch_outputs(touch "${dir}/${id}.c")
     add_custom_command(OUTPUT "${dir}/${id}.c"
                        COMMAND ${arg_TOOL} --no-header ${arg_OPTIONS} . "${line}"
-                       ${touch}
                        DEPENDS "${source}" ${arg_TOOL}
                        WORKING_DIRECTORY "${dir}"
                        COMMENT "Converting sound ${file_name} for ${name}"
@@ -403,10 +387,8 @@ endfunction()
 function(_romtone_library_fit_step name dir)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "TOOL;FIT;ARGUMENTS_FILE" "PATHS;IDS;OPTIONS")
   _romtone_id_files(outputs "${dir}" .c ${arg_IDS})
-  _romtone_touch_outputs(touch ${outputs})
   add_custom_command(OUTPUT ${outputs}
                      COMMAND ${arg_TOOL} --no-header --fit ${arg_FIT} ${arg_OPTIONS} . "@${arg_ARGUMENTS_FILE}"
-                     ${touch}
                      DEPENDS ${arg_PATHS} "${arg_ARGUMENTS_FILE}" ${arg_TOOL}
                      WORKING_DIRECTORY "${dir}"
                      COMMENT "Converting the sounds of ${name} to fit ${arg_FIT} bytes"
@@ -471,10 +453,8 @@ endif()
   set(script "${dir}/fit_probe.cmake")
   file(GENERATE OUTPUT "${script}" CONTENT "${content}")
   _romtone_id_files(outputs "${dir}" .c ${arg_IDS})
-  _romtone_touch_outputs(touch ${outputs})
   add_custom_command(OUTPUT ${outputs}
                      COMMAND ${CMAKE_COMMAND} -P "${script}"
-                     ${touch}
                      DEPENDS ${arg_PATHS} "${arg_ARGUMENTS_FILE}" "${script}" ${arg_TOOL} ${name}_fit_probe
                      WORKING_DIRECTORY "${dir}"
                      COMMENT "Converting the sounds of ${name} to fit what ${arg_TARGET} leaves of ${arg_FLASH} bytes"
@@ -635,6 +615,15 @@ function(romtone_add_sound_library name)
   elseif(DEFINED arg_FLASH)
     set(fit --fit "${arg_FLASH}")
   endif()
+  # romtone-sounds leaves a C file that would not change as it was, older than its
+  # sound, which a generator that compares times alone would convert again at every
+  # build: there --touch gives it the time now. Ninja notes the step's run and looks
+  # again at what it wrote (restat), so that an unchanged file leaves what is built
+  # from it alone.
+  set(touch "")
+  if(NOT CMAKE_GENERATOR MATCHES "Ninja")
+    set(touch --touch)
+  endif()
   set(preview "")
   if(DEFINED arg_PREVIEW)
     cmake_path(ABSOLUTE_PATH arg_PREVIEW BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" NORMALIZE OUTPUT_VARIABLE folder)
@@ -647,7 +636,7 @@ function(romtone_add_sound_library name)
   _romtone_library_conversion_steps("${name}" "${dir}" TOOL ${tool} FIT "${arg_FIT}" TARGET "${arg_FIT_TARGET}"
                                     FLASH "${arg_FLASH}" FAR "${arg_FAR}" ARGUMENTS_FILE "${arguments}"
                                     PATHS ${paths} LINES ${lines} IDS ${ids} FILE_NAMES ${file_names}
-                                    OPTIONS ${form} ${shaping} ${preview})
+                                    OPTIONS ${form} ${shaping} ${preview} ${touch})
   _romtone_sound_names(FUNCTION ${fn} OWNER "${name}" DIR "${dir}" ARGUMENTS_FILE "${arguments}" TOOL ${tool}
                        CHECK_TARGET check_target LINES ${lines}
                        CHECK --check --header "${header}" ${form} ${shaping} ${fit})

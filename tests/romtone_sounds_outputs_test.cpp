@@ -47,6 +47,29 @@ TEST(SoundPreviews, ReplaceALinkAndLeaveAnUnchangedOneAsItWas)
     EXPECT_EQ(second.st_mtim.tv_nsec, first.st_mtim.tv_nsec);
 }
 
+// A C file left as it was keeps its inode; with --touch it also gets the time now, for
+// Make, which compares times alone.
+TEST(SoundFiles, AnUnchangedOneIsTouchedOnlyWithTouch)
+{
+    support::scratch dir;
+    support::write_file(dir.path("s.wav"), wave_bytes(mono8("abcd")));
+    const std::vector<std::string> run = {"--no-header", dir.path("D"), dir.path("s.wav")};
+    ASSERT_EQ(support::run_romtone_sounds(run).status, 0);
+    const std::string c_file = dir.path("D/s_wav.c");
+    support::shell("touch -d '2001-01-01' '" + c_file + "'");
+    struct stat before, kept, touched;
+    ASSERT_EQ(stat(c_file.c_str(), &before), 0);
+    ASSERT_EQ(support::run_romtone_sounds(run).status, 0);
+    ASSERT_EQ(stat(c_file.c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_mtime, before.st_mtime);
+    std::vector<std::string> touching = run;
+    touching.insert(touching.begin(), "--touch");
+    ASSERT_EQ(support::run_romtone_sounds(touching).status, 0);
+    ASSERT_EQ(stat(c_file.c_str(), &touched), 0);
+    EXPECT_EQ(touched.st_ino, before.st_ino);
+    EXPECT_GT(touched.st_mtime, before.st_mtime + 3600 * 24 * 365);
+}
+
 // A file-size limit that a preview passes leaves the old preview whole, and no C file
 // is written before every preview is.
 TEST(SoundPreviews, AFileSizeLimitLeavesTheOldPreviewAndNoCFile)

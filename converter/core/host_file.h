@@ -19,3 +19,6 @@ bool host_name_taken(const char* path);
 // Makes the folder path and each folder above it that is missing. Returns false when
 // one cannot be made or path is not a folder.
 bool host_make_folders(const char* path);
+// Gives the file path the time now, as touch does; false, with errno set on POSIX
+// systems, where it cannot.
+bool host_touch(const char* path);

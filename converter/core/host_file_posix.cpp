@@ -1,6 +1,7 @@
 // Files and folders on POSIX systems: names are bytes, handed to the system as they are.
 #include "host_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -29,3 +30,5 @@ bool host_make_folders(const char* path)
     struct stat made;
     return stat(path, &made) == 0 && S_ISDIR(made.st_mode);
 }
+
+bool host_touch(const char* path) { return utimensat(AT_FDCWD, path, nullptr, 0) == 0; }

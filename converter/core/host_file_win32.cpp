@@ -44,3 +44,16 @@ bool host_make_folders(const char* path)
     const DWORD attributes = GetFileAttributesW(wide_path);
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
+
+bool host_touch(const char* path)
+{
+    if (!widen_path(path)) return false;
+    const HANDLE file = CreateFileW(wide_path, FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    const bool touched = SetFileTime(file, nullptr, nullptr, &now) != 0;
+    CloseHandle(file);
+    return touched;
+}

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "c_array.h"
+#include "host_file.h"
 #include "ima_array.h"
 #include "output_file.h"
 #include "preview_file.h"
@@ -118,6 +119,15 @@ FILE* open_written(const std::string& path)
     FILE* const out = output_open(path.c_str());
     if (out == nullptr) say_failure(sounds_cannot_write, path.c_str(), system_reason(errno));
     return out;
+}
+
+bool touch_sound_file(const sound_library& library, const sound_entry& sound, bool as_text)
+{
+    const std::string path = in_folder(library, sound_file_name(sound, as_text));
+    errno = 0;
+    if (host_touch(path.c_str())) return true;
+    say_failure(sounds_cannot_write, path.c_str(), system_reason(errno));
+    return false;
 }
 
 bool close_written(FILE* out, const std::string& path, bool complete, int error)

@@ -41,6 +41,10 @@ std::string preview_file(const char* preview, const sound_entry& sound);
 // and closes it; as_text, folder/<id>.txt with romtone's text alone. Returns false, having printed why, when
 // it could not be written whole.
 bool write_sound_file(const sound_library& library, const sound_entry& sound, conversion& record, bool as_text);
+// Gives the sound's file the time now, or prints why it cannot: a file left as it was,
+// since its bytes would not change, is then newer than its sound for a build tool
+// that compares times alone.
+bool touch_sound_file(const sound_library& library, const sound_entry& sound, bool as_text);
 // A sound's array made already: in PCM, its 8-bit values; in IMA ADPCM, the 16-bit
 // samples the encoder takes.
 struct sound_array {

@@ -55,6 +55,7 @@ inline constexpr char sounds_help[] =
     "  --preview FOLDER     a wave file of each array's values in FOLDER, to hear what the board plays\n"
     "  --check              checks the names and the files' places, and writes nothing\n"
     "  --no-header          the sounds' C files alone; --header-only: the header and the table alone\n"
+    "  --touch              a sound's C file left as it was gets the time now, for a build tool of times alone\n"
     "  --text               romtone's text alone for each sound, DIR/ID.txt, and no header\n"
     "  --firmware FILE      with --board uno, nano or mega: the board's whole firmware, the sounds in it\n"
     "  --help, --version    this text; the version and the kinds of file this build reads\n"

@@ -41,6 +41,7 @@ enum class run_part {
 struct run_options {
     run_part part = run_part::all;
     bool texts = false;  // --text: romtone's texts alone, DIR/<id>.txt, and no header
+    bool touch = false;  // --touch: each sound's file gets the time now, also where it was left as it was
     bool header_given = false;
     const char* section = nullptr;
     bool far = false;  // --far: an ATmega2560's far sounds, in parts past the code
@@ -170,6 +171,7 @@ int read_option(int argc, char** argv, int& i, run_options& options)
     else if (std::strcmp(option, "--header") == 0) options.header = argv[++i];
     else if (std::strcmp(option, "--check") == 0) options.part = run_part::check;
     else if (std::strcmp(option, "--no-header") == 0) options.part = run_part::sounds_only;
+    else if (std::strcmp(option, "--touch") == 0) options.touch = true;
     else if (std::strcmp(option, "--header-only") == 0) options.part = run_part::header_only;
     else if (std::strcmp(option, "--text") == 0) options.texts = true;
     else if (std::strcmp(option, "--far") == 0) options.far = true;
@@ -359,13 +361,16 @@ int read_values(const run_options& options, const sound_run& run, size_t i, soun
 int write_sound(const run_options& options, const sound_run& run, size_t i, sound_plan& plan)
 {
     const sound_entry& sound = run.sounds[i];
+    bool written = false;
     if (!from_values(options, run.library, plan)) {
         if (run.sounds.size() > 1)
             if (const int status = open_sound(sound, record)) return status;
-        return write_sound_file(run.library, sound, record, options.texts) ? 0 : 1;
+        written = write_sound_file(run.library, sound, record, options.texts);
+    } else {
+        written = write_sound_array(run.library, sound, {plan.values, plan.to_rate});
+        store_close(plan.values);
     }
-    const bool written = write_sound_array(run.library, sound, {plan.values, plan.to_rate});
-    store_close(plan.values);
+    if (written && options.touch) written = touch_sound_file(run.library, sound, options.texts);
     return written ? 0 : 1;
 }
 
