@@ -20,13 +20,7 @@ sounds=$build/romtone-sounds
 "$sounds" --check --board uno --fit board "$scratch/probe" "$here/../../examples/beep.wav" >/dev/null 2>&1 \
     || skip "romtone-sounds takes no --fit board"
 
-speak "$scratch/voice.wav" "the door is open, please close the door, thank you"
-sox -n -r 44100 -c 2 "$scratch/chord.wav" synth 1.5 pluck C4 pluck E4 vol 0.7
-ffmpeg -loglevel error -y -i "$scratch/chord.wav" "$scratch/chord.mp3"
-sox -n -r 48000 -c 1 -b 16 "$scratch/hum.wav" synth 2 sine 220 vol 0.5
-ffmpeg -loglevel error -y -i "$scratch/hum.wav" "$scratch/hum.flac"
-# The Mega's: 20 s of each, which fit only below their own rates.
-for kind in voice chord hum; do sox "$scratch/$kind.wav" "$scratch/long-$kind.wav" repeat 20 trim 0 20; done
+users_sounds
 ffmpeg -loglevel error -y -i "$scratch/long-chord.wav" "$scratch/long-chord.flac"
 
 new_sketch "$sounds" Fit <<'SKETCH'

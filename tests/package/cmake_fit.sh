@@ -15,12 +15,7 @@ build=$1 source=$2
 need avr-gcc avr-objcopy avr-size espeak-ng sox ffmpeg ninja
 quiet cmake --install "$build" --prefix "$scratch/prefix"
 
-speak "$scratch/voice.wav" "the door is open, please close the door, thank you"
-sox -n -r 44100 -c 2 "$scratch/chord.wav" synth 1.5 pluck C4 pluck E4 vol 0.7
-ffmpeg -loglevel error -y -i "$scratch/chord.wav" "$scratch/chord.mp3"
-sox -n -r 48000 -c 1 -b 16 "$scratch/hum.wav" synth 2 sine 220 vol 0.5
-ffmpeg -loglevel error -y -i "$scratch/hum.wav" "$scratch/hum.flac"
-for kind in voice chord hum; do sox "$scratch/$kind.wav" "$scratch/long-$kind.wav" repeat 20 trim 0 20; done
+users_sounds
 three="$scratch/voice.wav;$scratch/chord.mp3;$scratch/hum.flac"
 long="$scratch/long-voice.wav;$scratch/long-chord.wav;$scratch/long-hum.wav"
 

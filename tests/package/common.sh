@@ -125,3 +125,18 @@ speak() {
     mkdir -p -m 700 "$scratch/espeak-home" "$scratch/espeak-run"
     HOME=$scratch/espeak-home XDG_RUNTIME_DIR=$scratch/espeak-run espeak-ng -w "$1" "$2"
 }
+
+# Three sounds of a user's kinds in $scratch: espeak-ng's voice at 22050 Hz
+# (voice.wav), a plucked chord as an MP3 that ffmpeg makes (chord.mp3, from a
+# 44.1 kHz stereo chord.wav) and a 48 kHz hum as a FLAC (hum.flac); and 20 s of
+# each (long-voice.wav, long-chord.wav, long-hum.wav), for a Mega's flash.
+#   users_sounds
+users_sounds() {
+    speak "$scratch/voice.wav" "the door is open, please close the door, thank you"
+    sox -n -r 44100 -c 2 "$scratch/chord.wav" synth 1.5 pluck C4 pluck E4 vol 0.7
+    ffmpeg -loglevel error -y -i "$scratch/chord.wav" "$scratch/chord.mp3"
+    sox -n -r 48000 -c 1 -b 16 "$scratch/hum.wav" synth 2 sine 220 vol 0.5
+    ffmpeg -loglevel error -y -i "$scratch/hum.wav" "$scratch/hum.flac"
+    local kind
+    for kind in voice chord hum; do sox "$scratch/$kind.wav" "$scratch/long-$kind.wav" repeat 20 trim 0 20; done
+}
