@@ -61,9 +61,9 @@
 # ``CODEC``
 #   ``--codec``: ``pcm``, the values themselves, or ``ima``, IMA ADPCM.
 # ``PREVIEW``
-#   ``--preview``: beside each C file, ``<folder>/<id>.wav``, the values as a
-#   WAV file to listen to (a relative folder is taken from the current binary
-#   directory).
+#   ``--preview``: each sound's values as a WAV file to listen to,
+#   ``<folder>/<id>.wav``, written with its C file (a relative folder is taken
+#   from the current binary directory).
 #
 # Configuring fails, naming the sound, when a name is not a C identifier, is a
 # keyword of C or C++, is reserved (a given one starting with "__" or "_" and a
